@@ -1,0 +1,21 @@
+#pragma once
+// Which commands are enabled and which carry a check mark, computed afresh
+// from five values. Commands without a rule here are always enabled.
+
+#include <optional>
+
+struct EnablingInputs {
+    int evolveState;   // 0 stopped, 1 slow motion, 2 running
+    int editMode;      // 0 Freehand, 1 Line, 2 Define Brush, 3 Brush Edit
+    bool brushStored;
+    int cellSize;      // 1, 2, 4 or 8
+    bool gridShown;    // background colour is the dark grey
+};
+
+struct CommandUiState {
+    bool enabled = true;
+    std::optional<bool> checked;  // set only for commands with a check-mark rule
+};
+
+// The state of the command with this id (see app/CommandIds.h).
+CommandUiState QueryCommandState(int id, const EnablingInputs& in);

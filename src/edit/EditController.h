@@ -1,0 +1,97 @@
+#pragma once
+// Mouse editing of the current board in the four edit modes, and the brush
+// commands. Works on cells through the document and draws through a
+// CellDrawer, so every gesture runs without a window.
+
+#include "edit/Brush.h"
+
+#include <cstdint>
+
+class GLDoc;
+
+enum EditMode : int32_t {
+    kFreehand = 0,
+    kLine = 1,
+    kDefineBrush = 2,
+    kBrushEdit = 3,
+};
+
+enum LineAction : int {
+    Erase = 0,
+    Paint = 1,
+    Restore = 2,
+    Highlight = 3,
+};
+
+struct BoardCell {
+    int32_t x;
+    int32_t y;
+};
+
+// Draws one board cell at once: 1 live colour, 0 background, -1 marker.
+class CellDrawer {
+public:
+    virtual ~CellDrawer() = default;
+    virtual void DrawCell(int x, int y, int state) = 0;
+};
+
+// The seven preset brushes, in toolbar order.
+enum PresetId : int {
+    kPresetLeftGlider = 0,
+    kPresetRightGlider,
+    kPresetLeftSpaceship,
+    kPresetRightSpaceship,
+    kPresetLeftGliderGun,
+    kPresetRightGliderGun,
+    kPresetEater,
+    kPresetCount,
+};
+
+class EditController {
+public:
+    EditController(GLDoc& doc, CellDrawer& drawer);
+
+    // Mouse messages; m is the board cell under the mouse (point to cell
+    // already applied), which may lie off the board.
+    void OnLButtonDown(BoardCell m);
+    void OnRButtonDown(BoardCell m);
+    void OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld);
+    void OnLButtonUp(BoardCell m);
+    void OnRButtonUp(BoardCell m);
+
+    void SetEditMode(EditMode mode);
+
+    // Brush commands.
+    void OnFlipHoriz();
+    void OnFlipVert();
+    void OnRotate();
+    void OnStore();
+    void OnRecall();
+    void OnPreset(PresetId preset);
+
+    EditMode GetEditMode() const { return m_editMode; }
+    bool IsBrushStored() const { return m_brushStored != 0; }
+    const Brush& GetBrush() const { return m_brush; }
+    const Brush& GetBrushMemory() const { return m_brushMemory; }
+    BoardCell CellA() const { return m_cellA; }
+    BoardCell CellB() const { return m_cellB; }
+
+private:
+    // Implementation details belong to the .cpp; declared here as needed.
+    void WalkLine(BoardCell from, BoardCell to, LineAction action);
+    void WalkRectangle(BoardCell a, BoardCell b, int r);
+    void RestoreBrushArea();
+    void DrawBrushImage();
+    void PressPrologue();
+    void DrawFromBoard(int x, int y);
+
+    GLDoc& m_doc;
+    CellDrawer& m_drawer;
+    BoardCell m_cellA{1, 1};
+    BoardCell m_cellB{1, 1};
+    EditMode m_editMode = kFreehand;
+    int32_t m_brushStored = 0;
+    Brush m_brush;
+    Brush m_brushMemory;
+    bool m_lineValid = false;  // A and B form a pair that a line walk connects
+};
