@@ -82,8 +82,18 @@ private:
     void WalkRectangle(BoardCell a, BoardCell b, int r);
     void RestoreBrushArea();
     void DrawBrushImage();
-    void PressPrologue();
+    // False, doing nothing, when m lies off the board; otherwise the undo
+    // snapshot (only while stopped) and the tick back to 0.
+    bool PressPrologue(BoardCell m);
     void DrawFromBoard(int x, int y);
+    void OnButtonDown(BoardCell m, bool left);
+    void OnButtonUp(BoardCell m, bool left);
+    void PaintWithBrush(bool left);
+    void DefineBrush(bool cut);
+    void LineMove(BoardCell m);
+    // Keeps the brush's bottom-right cell A at least (width, height) and
+    // puts B on the brush's top-left cell.
+    void PlaceBrush();
 
     GLDoc& m_doc;
     CellDrawer& m_drawer;

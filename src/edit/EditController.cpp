@@ -1,0 +1,325 @@
+#include "edit/EditController.h"
+
+#include "edit/Presets.h"
+#include "life/GLDoc.h"
+#include "life/LifeField.h"
+#include "life/ProgramState.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+bool OnBoard(BoardCell c) { return LifeField::OnBoard(c.x, c.y); }
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+BoardCell ClampToBoard(BoardCell c) {
+    return BoardCell{std::clamp(c.x, 1, LifeField::kWidth), std::clamp(c.y, 1, LifeField::kHeight)};
+}
+
+// Calls f(x, y) for every board cell of the rectangle from top-left b to
+// bottom-right a, column by column; cells off the board are skipped.
+template <class F>
+void ForEachCell(BoardCell b, BoardCell a, F&& f) {
+    const int x0 = std::max(b.x, 1), x1 = std::min(a.x, LifeField::kWidth);
+    const int y0 = std::max(b.y, 1), y1 = std::min(a.y, LifeField::kHeight);
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) f(x, y);
+    }
+}
+
+const char* ModeText(EditMode mode) {
+    switch (mode) {
+    case kFreehand: return "Freehand Edit";
+    case kLine: return "Line Edit";
+    case kDefineBrush: return "Define Brush";
+    case kBrushEdit: return "Brush Edit";
+    }
+    return "";
+}
+
+}  // namespace
+
+EditController::EditController(GLDoc& doc, CellDrawer& drawer) : m_doc(doc), m_drawer(drawer) {
+    modeText = ModeText(m_editMode);
+}
+
+// ---------------------------------------------------------------------------
+// Mouse messages
+
+void EditController::OnLButtonDown(BoardCell m) { OnButtonDown(m, true); }
+void EditController::OnRButtonDown(BoardCell m) { OnButtonDown(m, false); }
+void EditController::OnLButtonUp(BoardCell m) { OnButtonUp(m, true); }
+void EditController::OnRButtonUp(BoardCell m) { OnButtonUp(m, false); }
+
+bool EditController::PressPrologue(BoardCell m) {
+    if (!OnBoard(m)) return false;
+    if (EvolveState == kEvolveStopped) m_doc.SaveUndo();
+    m_doc.SetTick(0);
+    m_doc.ShowTicks();
+    return true;
+}
+
+void EditController::OnButtonDown(BoardCell m, bool left) {
+    if (!PressPrologue(m)) return;
+    switch (m_editMode) {
+    case kFreehand: {
+        const uint8_t v = left ? 1 : 0;
+        m_doc.SetCell(m.x, m.y, v);
+        m_doc.SetModifiedFlag(true);
+        m_drawer.DrawCell(m.x, m.y, v);
+        break;
+    }
+    case kLine:
+        m_cellA = m;
+        m_cellB = m;
+        m_lineValid = true;
+        break;
+    case kDefineBrush:
+        m_cellA = m;
+        m_cellB = m;
+        m_lineValid = false;
+        m_drawer.DrawCell(m.x, m.y, -1);
+        break;
+    case kBrushEdit:
+        PaintWithBrush(left);
+        break;
+    }
+}
+
+void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
+    if (!OnBoard(m)) return;
+    const bool dragging = leftHeld || rightHeld;
+    switch (m_editMode) {
+    case kFreehand:
+        if (dragging) {
+            const uint8_t v = leftHeld ? 1 : 0;  // left wins when both are held
+            m_doc.SetCell(m.x, m.y, v);
+            m_doc.SetModifiedFlag(true);
+            m_drawer.DrawCell(m.x, m.y, v);
+        }
+        break;
+    case kLine:
+        // Only a pair set by a press in Line mode is known to lie on a line.
+        if (dragging && m_lineValid) LineMove(m);
+        break;
+    case kDefineBrush:
+        if (dragging) {
+            WalkRectangle(m_cellA, m_cellB, 0);
+            m_cellB = m;
+            m_lineValid = false;
+            WalkRectangle(m_cellA, m_cellB, 1);
+        }
+        break;
+    case kBrushEdit:
+        // The brush follows the mouse whatever the buttons.
+        PlaceBrush();
+        RestoreBrushArea();
+        m_cellA = m;
+        PlaceBrush();
+        DrawBrushImage();
+        break;
+    }
+}
+
+void EditController::LineMove(BoardCell m) {
+    WalkLine(m_cellA, m_cellB, Restore);
+    const int dx = m.x - m_cellA.x;
+    const int dy = m.y - m_cellA.y;
+    // Off the eight directions the line shrinks to its anchor.
+    m_cellB = (dx == 0 || dy == 0 || dx == dy || dy == -dx) ? m : m_cellA;
+    WalkLine(m_cellA, m_cellB, Highlight);
+}
+
+void EditController::OnButtonUp(BoardCell m, bool left) {
+    switch (m_editMode) {
+    case kFreehand:
+    case kBrushEdit:
+        break;
+    case kLine:
+        if (!m_lineValid) break;
+        if (OnBoard(m)) {
+            WalkLine(m_cellA, m_cellB, left ? Paint : Erase);
+        } else {
+            WalkLine(m_cellA, m_cellB, Restore);
+        }
+        break;
+    case kDefineBrush:
+        DefineBrush(!left);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing helpers
+
+void EditController::DrawFromBoard(int x, int y) { m_drawer.DrawCell(x, y, m_doc.GetCell(x, y)); }
+
+void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
+    // A pair off one row, column or diagonal would never reach its end.
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return;
+    if (!OnBoard(from) || !OnBoard(to)) return;
+
+    const int sx = Sign(dx);
+    const int sy = Sign(dy);
+    int x = from.x;
+    int y = from.y;
+    for (;;) {
+        switch (action) {
+        case Erase:
+            m_drawer.DrawCell(x, y, 0);
+            m_doc.SetCell(x, y, 0);
+            m_doc.SetModifiedFlag(true);
+            break;
+        case Paint:
+            m_drawer.DrawCell(x, y, 1);
+            m_doc.SetCell(x, y, 1);
+            m_doc.SetModifiedFlag(true);
+            break;
+        case Restore:
+            DrawFromBoard(x, y);
+            break;
+        case Highlight:
+            m_drawer.DrawCell(x, y, -1);
+            break;
+        }
+        if (x == to.x && y == to.y) break;
+        x += sx;
+        y += sy;
+    }
+}
+
+void EditController::WalkRectangle(BoardCell a, BoardCell b, int r) {
+    const LineAction action = static_cast<LineAction>(r + 2);
+    WalkLine({a.x, a.y}, {b.x, a.y}, action);
+    WalkLine({b.x, a.y}, {b.x, b.y}, action);
+    WalkLine({b.x, b.y}, {a.x, b.y}, action);
+    WalkLine({a.x, b.y}, {a.x, a.y}, action);
+}
+
+void EditController::RestoreBrushArea() {
+    ForEachCell(m_cellB, m_cellA, [&](int x, int y) { DrawFromBoard(x, y); });
+}
+
+void EditController::DrawBrushImage() {
+    const BoardCell b = m_cellB;
+    ForEachCell(b, m_cellA, [&](int x, int y) {
+        if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_drawer.DrawCell(x, y, -1);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Brush on the board
+
+void EditController::PlaceBrush() {
+    const int w = std::max(m_brush.width, 1);
+    const int h = std::max(m_brush.height, 1);
+    // Hang up and to the left of A, stopping at the left and top edges.
+    m_cellA.x = std::max(m_cellA.x, w);
+    m_cellA.y = std::max(m_cellA.y, h);
+    m_cellB = BoardCell{m_cellA.x - (w - 1), m_cellA.y - (h - 1)};
+    m_lineValid = false;
+}
+
+void EditController::PaintWithBrush(bool left) {
+    PlaceBrush();
+    const BoardCell b = m_cellB;
+    ForEachCell(b, m_cellA, [&](int x, int y) {
+        const uint8_t brush = m_brush.GetCell(x - b.x, y - b.y);
+        const uint8_t board = m_doc.GetCell(x, y);
+        uint8_t v;
+        if (left) {
+            v = (brush != 0 || board != 0) ? 1 : 0;
+        } else {
+            v = brush != 0 ? 0 : (board != 0 ? 1 : 0);
+        }
+        m_doc.SetCell(x, y, v);
+        DrawFromBoard(x, y);
+    });
+    m_doc.SetModifiedFlag(true);
+}
+
+void EditController::DefineBrush(bool cut) {
+    // A and B always lie on the board; clamping only guards that promise.
+    m_cellA = ClampToBoard(m_cellA);
+    m_cellB = ClampToBoard(m_cellB);
+    m_lineValid = false;
+    if (m_cellA.x < m_cellB.x) std::swap(m_cellA.x, m_cellB.x);
+    if (m_cellB.y > m_cellA.y) std::swap(m_cellA.y, m_cellB.y);
+
+    m_brush.width = m_cellA.x - m_cellB.x + 1;
+    m_brush.height = m_cellA.y - m_cellB.y + 1;
+    const BoardCell b = m_cellB;
+    ForEachCell(b, m_cellA, [&](int x, int y) {
+        const uint8_t v = m_doc.GetCell(x, y);
+        m_brush.SetCell(x - b.x, y - b.y, v);
+        if (cut) m_doc.SetCell(x, y, 0);
+        m_drawer.DrawCell(x, y, v == 1 ? -1 : 0);
+    });
+    m_doc.SetModifiedFlag(true);
+    SetEditMode(kBrushEdit);
+}
+
+// ---------------------------------------------------------------------------
+// Modes and brush commands
+
+void EditController::SetEditMode(EditMode mode) {
+    if (mode < kFreehand || mode > kBrushEdit) return;
+    if (m_editMode == kBrushEdit) RestoreBrushArea();
+    m_editMode = mode;
+    modeText = ModeText(mode);
+    m_doc.RefreshStatus();
+}
+
+// Flips, Rotate and Store work only in Brush Edit and Recall only once a
+// brush has been stored; elsewhere they do nothing, whoever calls them.
+
+void EditController::OnFlipHoriz() {
+    if (m_editMode != kBrushEdit) return;
+    RestoreBrushArea();
+    m_brush.FlipHorizontal();
+}
+
+void EditController::OnFlipVert() {
+    if (m_editMode != kBrushEdit) return;
+    RestoreBrushArea();
+    m_brush.FlipVertical();
+}
+
+void EditController::OnRotate() {
+    if (m_editMode != kBrushEdit) return;
+    if (m_brush.width > Brush::kMaxHeight || m_brush.height > Brush::kMaxWidth) return;
+    RestoreBrushArea();
+    m_brush.RotateClockwise();
+    // The bottom-right cell stays unless the turned brush would leave the
+    // board at the left or top edge.
+    PlaceBrush();
+    DrawBrushImage();
+}
+
+void EditController::OnStore() {
+    if (m_editMode != kBrushEdit) return;
+    m_brushMemory = m_brush;
+    m_brushStored = 1;
+}
+
+void EditController::OnRecall() {
+    if (!m_brushStored) return;
+    if (m_editMode == kBrushEdit) RestoreBrushArea();
+    m_brush = m_brushMemory;
+    SetEditMode(kBrushEdit);
+}
+
+void EditController::OnPreset(PresetId preset) {
+    if (preset < 0 || preset >= kPresetCount) return;
+    if (m_editMode == kBrushEdit) RestoreBrushArea();
+    BuildPresetBrush(preset, m_brush);
+    // Where the brush's top-left cell would be cell (1, 1); B follows later.
+    m_cellA = BoardCell{m_brush.width, m_brush.height};
+    m_lineValid = false;
+    SetEditMode(kBrushEdit);
+}

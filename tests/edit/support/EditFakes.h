@@ -1,0 +1,90 @@
+#pragma once
+// Test doubles for the editing tests: a document host that only counts, and
+// a cell drawer that keeps a picture of the screen.
+
+#include "edit/Brush.h"
+#include "edit/EditController.h"
+#include "life/DocHost.h"
+#include "life/LifeField.h"
+
+#include <string>
+#include <vector>
+
+class CountingHost : public DocHost {
+public:
+    void PaintCell(int, int, int) override {}
+    void RefreshStatus() override { ++refreshes; }
+    void PumpEvents() override {}
+    void UpdateAllViews() override { ++updates; }
+    void ShowMessage(const std::string&) override {}
+    void OpenDescriptionWindow(const std::string&, const std::string&) override {}
+    void CloseDescriptionWindow() override {}
+    void DiscardOneMouseEvent() override {}
+    void StartCompanion(const std::string&) override {}
+    void RunSlowSpeedDialog() override {}
+
+    int refreshes = 0;
+    int updates = 0;
+};
+
+struct DrawCall {
+    int x, y, state;
+    bool operator==(const DrawCall&) const = default;
+};
+
+// Keeps the last state drawn on every cell, starting from an all-dead
+// screen, and every call in order.
+class RecordingDrawer : public CellDrawer {
+public:
+    RecordingDrawer() { Forget(); }
+
+    void DrawCell(int x, int y, int state) override {
+        calls.push_back({x, y, state});
+        if (!LifeField::OnBoard(x, y)) {
+            ++offBoard;
+            return;
+        }
+        screen[x][y] = state;
+    }
+
+    void Forget() {
+        calls.clear();
+        offBoard = 0;
+    }
+
+    // What a full repaint of this board would show.
+    void ShowBoard(const LifeField& board) {
+        for (int x = 1; x <= LifeField::kWidth; ++x)
+            for (int y = 1; y <= LifeField::kHeight; ++y) screen[x][y] = board.GetCell(x, y);
+    }
+
+    int At(int x, int y) const { return screen[x][y]; }
+
+    std::vector<DrawCall> calls;
+    int offBoard = 0;
+    int screen[LifeField::kColumns][LifeField::kRows] = {};
+};
+
+// A brush from picture rows ('X' live); the size is that of the picture.
+inline Brush BrushFromRows(const std::vector<std::string>& rows) {
+    Brush b;
+    b.height = static_cast<int>(rows.size());
+    b.width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) b.SetCell(x, y, rows[y][x] == 'X' ? 1 : 0);
+    return b;
+}
+
+// The rectangle in use as picture rows; any value but 0 and 1 shows as '?'.
+inline std::vector<std::string> RowsOf(const Brush& b) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < b.height; ++y) {
+        std::string row;
+        for (int x = 0; x < b.width; ++x) {
+            const int v = b.GetCell(x, y);
+            row += v == 1 ? 'X' : v == 0 ? '.' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
