@@ -2,6 +2,18 @@
 // The program's one document: the four boards, the description of the last
 // file read, and every board-wide command (evolution, buffers, seeding,
 // files). It reaches the screen only through its DocHost.
+//
+// Evolution runs inside the command handlers: OnGo and OnSlowMotion loop
+// while EvolveState keeps their value, and every generation pumps the host's
+// events, so any command (a nested Go!, Stop, a random fill, closing the
+// document) can arrive re-entrantly from inside a generation.
+//
+// Closing: OnCloseDocument stops every loop and marks the document closed.
+// From then on no generation is computed and the host is not touched again by
+// the evolution commands. The object itself must stay alive until the
+// command that was running when it closed has returned (LoopDepth() is 0 and
+// the outermost handler is back in the event loop); only then may the program
+// destroy it.
 
 #include "life/DocHost.h"
 #include "life/LifeField.h"
@@ -34,6 +46,12 @@ public:
     void OnStop();
     void OnSetSlowSpeed();
     void OnBenchmark();
+
+    // Go! and Slow Motion loops and benchmark runs under way, nested ones
+    // included.
+    int LoopDepth() const { return m_loopDepth; }
+    // Iterations counted by the slow-motion delays of this document so far.
+    int64_t SlowMotionCounted() const { return m_slowMotionCounted; }
 
     // --- buffers and seeding ---
     void OnUndo();
@@ -71,7 +89,11 @@ public:
     bool SaveModified() { return true; }
     bool IsClosed() const { return m_closed; }
 
-    // Reading and writing the pattern format over streams.
+    // Reading and writing the pattern format over streams. A read that runs
+    // to its end records path (made absolute) and its file name as the last
+    // file read; the overload without a path reads a stream that is no file
+    // and records empty ones.
+    void Serialize(std::istream& in, const std::string& path);
     void Serialize(std::istream& in);
     void Serialize(std::ostream& out);
 
@@ -80,6 +102,7 @@ public:
 
     // The framework's save path and title ("Untitled" before any file).
     const std::string& GetPathName() const { return m_pathName; }
+    void SetPathName(const std::string& path) { m_pathName = path; }
     std::string GetTitle() const;
 
     // Seeds the board's random generator (OnNewDocument seeds from the time).
@@ -98,10 +121,17 @@ public:
 private:
     int NextRandom();  // 15-bit values, 0..32767
     void SwapBoards(LifeField& a, LifeField& b);
+    void FinishBoardChange();  // modified, all views, ticks
 
     DocHost& m_host;
     bool m_modified = false;
     bool m_closed = false;
+    int m_loopDepth = 0;
+    int64_t m_slowMotionCounted = 0;
     std::string m_pathName;
     uint32_t m_randomState = 1;
 };
+
+// The slow-motion delay: counts k from 0 while k < n and returns the count
+// it reached. The count is really performed, whatever the optimiser does.
+int64_t SlowMotionDelay(int64_t n);

@@ -1,0 +1,85 @@
+// The document's pattern files: opening, reading, saving.
+#include "life/GLDoc.h"
+
+#include "patterns/FileIO.h"
+#include "patterns/Life105.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The reader's messages go to the user as message boxes.
+class HostMessages : public ReaderMessages {
+public:
+    explicit HostMessages(DocHost& host) : m_host(host) {}
+    void Show(const std::string& text) override { m_host.ShowMessage(text); }
+
+private:
+    DocHost& m_host;
+};
+
+std::string FullPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return {};
+    std::error_code ec;
+    const fs::path full = fs::absolute(fs::path(path), ec);
+    if (ec) return path;
+    return full.lexically_normal().string();
+}
+
+std::string FileProblem(const char* headline, const std::string& error, const std::string& path) {
+    return std::string(headline) + "\n\n" + (error.empty() ? path : error);
+}
+
+}  // namespace
+
+void GLDoc::Serialize(std::istream& in, const std::string& path) {
+    SetTick(0);
+    ShowTicks();
+    HostMessages messages(m_host);
+    if (ReadLife105(in, m_current, m_description, messages) != ReadOutcome::Complete) return;
+    m_filePath = FullPath(path);
+    m_fileName = m_filePath.empty() ? std::string()
+                                    : std::filesystem::path(m_filePath).filename().string();
+    ShowDescription();
+}
+
+void GLDoc::Serialize(std::istream& in) { Serialize(in, std::string()); }
+
+void GLDoc::Serialize(std::ostream& out) {
+    m_description.clear();
+    WriteLife105(out, m_current);
+}
+
+bool GLDoc::OnOpenDocument(const std::string& path) {
+    std::ifstream in;
+    std::string error;
+    if (!OpenPatternFile(path, in, error)) {
+        m_host.ShowMessage(FileProblem("Cannot open file!", error, path));
+        return false;
+    }
+    DeleteContents();
+    Serialize(in, path);  // reports its own problems and always "returns normally"
+    SetModifiedFlag(false);
+    m_pathName = path;
+    m_host.DiscardOneMouseEvent();
+    return true;
+}
+
+bool GLDoc::OnSaveDocument(const std::string& path) {
+    // Everything is written to memory first, so that a failing save changes
+    // nothing: not the old file, not the description, not the flags.
+    std::ostringstream out;
+    WriteLife105(out, m_current);
+    std::string error;
+    if (!WriteFileReplacing(path, out.str(), error)) {
+        m_host.ShowMessage(FileProblem("Cannot save file!", error, path));
+        return false;
+    }
+    m_description.clear();
+    SetModifiedFlag(false);
+    m_pathName = path;
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "life/GLDoc.h"
+
+#include "life/ProgramState.h"
+
+#include <ctime>
+#include <filesystem>
+
+GLDoc::GLDoc(DocHost& host) : m_host(host) {}
+
+void GLDoc::SaveUndo() { m_undo = m_current; }
+
+void GLDoc::ShowTicks() {
+    ticksText = FormatTicks(m_current.tick);
+    RefreshStatus();
+}
+
+void GLDoc::RefreshStatus() { m_host.RefreshStatus(); }
+
+void GLDoc::ShowDescription() {
+    m_host.CloseDescriptionWindow();
+    if (!m_description.empty()) m_host.OpenDescriptionWindow(m_description, m_fileName);
+}
+
+void GLDoc::LaunchCompanion() {
+    if (m_filePath.empty()) return;
+    m_host.StartCompanion(m_filePath);
+}
+
+void GLDoc::DeleteContents() {
+    m_current.Clear();
+    m_undo.Clear();
+    m_spare.Clear();
+}
+
+bool GLDoc::OnNewDocument() {
+    // What the framework does for a new document: cleared contents, no path,
+    // not modified.
+    DeleteContents();
+    m_pathName.clear();
+    m_modified = false;
+
+    SaveUndo();
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    m_description.clear();
+    return true;
+}
+
+void GLDoc::OnCloseDocument() {
+    EvolveState = kEvolveStopped;
+    m_closed = true;
+}
+
+std::string GLDoc::GetTitle() const {
+    if (m_pathName.empty()) return "Untitled";
+    return std::filesystem::path(m_pathName).filename().string();
+}

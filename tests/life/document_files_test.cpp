@@ -1,0 +1,266 @@
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "patterns/Life105.h"
+#include "support/Boards.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kGliderFile =
+    "#Life 1.05\r\n#D A glider\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n";
+
+class DocumentFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("petrisso_doc_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        doc.OnNewDocument();
+        doc.SeedRandom(7);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        ResetProgramState();
+    }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+    ScriptedHost host;
+    GLDoc doc{host};
+};
+
+TEST_F(DocumentFiles, OpeningReadsTheFileAndEmptiesUndoAndSpare) {
+    doc.OnRandom30();
+    doc.OnCopyToSpare();
+    doc.OnRandom30();
+    const std::string path = Write("glider.lif", kGliderFile);
+
+    // A relative name: the last file read is recorded with its full path.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    const bool opened = doc.OnOpenDocument("glider.lif");
+    fs::current_path(cwd);
+
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(SameBoard(doc.m_current,
+                          BoardWith({{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}})));
+    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
+    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), "glider.lif");
+    EXPECT_EQ(doc.GetTitle(), "glider.lif");
+    EXPECT_EQ(doc.m_filePath, path);
+    EXPECT_EQ(doc.m_fileName, "glider.lif");
+    ASSERT_EQ(host.descriptionOpens.size(), 1u);
+    EXPECT_EQ(host.descriptionOpens[0], (DescriptionWindow{" A glider\r\n", "glider.lif"}));
+    EXPECT_EQ(host.discardedMouseEvents, 1);
+
+    doc.LaunchCompanion();
+    EXPECT_EQ(host.companionStarts, std::vector<std::string>{path});
+
+    // A file without description closes the window and opens none.
+    const int closes = host.descriptionCloses;
+    ASSERT_TRUE(doc.OnOpenDocument(Write("plain.lif", "#Life 1.05\r\n0 0\r\n")));
+    EXPECT_EQ(host.descriptionCloses, closes + 1);
+    EXPECT_EQ(host.descriptionOpens.size(), 1u);
+    EXPECT_FALSE(doc.HasDescription());
+    EXPECT_EQ(doc.m_fileName, "plain.lif");
+}
+
+TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
+    fs::create_directory(dir / "folder.lif");
+    const std::string paths[] = {(dir / "missing.lif").string(), (dir / "folder.lif").string()};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        ScriptedHost h;
+        GLDoc d(h);
+        d.m_current = Glider(10, 10, 3);
+        d.m_undo = Glider(20, 20, 1);
+        d.m_spare = Glider(30, 30, 2);
+        d.m_description = "kept\r\n";
+        d.m_filePath = "/earlier/old.lif";
+        d.m_fileName = "old.lif";
+        d.SetPathName("/saved/mine.lif");
+        d.SetModifiedFlag(true);
+        ticksText = "     3 ticks\n";
+
+        EXPECT_FALSE(d.OnOpenDocument(path));
+
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].rfind("Cannot open file!\n\n", 0), 0u) << h.messages[0];
+        EXPECT_NE(h.messages[0].find(fs::path(path).filename().string()), std::string::npos)
+            << h.messages[0];
+        EXPECT_TRUE(SameBoard(d.m_current, Glider(10, 10, 3)));
+        EXPECT_TRUE(SameBoard(d.m_undo, Glider(20, 20, 1)));
+        EXPECT_TRUE(SameBoard(d.m_spare, Glider(30, 30, 2)));
+        EXPECT_EQ(d.m_description, "kept\r\n");
+        EXPECT_EQ(d.m_filePath, "/earlier/old.lif");
+        EXPECT_EQ(d.m_fileName, "old.lif");
+        EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
+        EXPECT_TRUE(d.IsModified());
+        EXPECT_EQ(ticksText, "     3 ticks\n");
+        EXPECT_EQ(h.discardedMouseEvents, 0);
+        EXPECT_EQ(h.descriptionOpens.size() + h.descriptionCloses, 0u);
+    }
+}
+
+TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsAndTheLastFileRead) {
+    doc.m_filePath = "/earlier/old.lif";
+    doc.m_fileName = "old.lif";
+    doc.SetTick(40);
+    const std::string path =
+        Write("broken.lif", "#Life 1.05\r\n#D partial\r\n-1 0\r\n1 0\r\nnonsense\r\n2 0\r\n");
+
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+
+    EXPECT_EQ(host.messages, std::vector<std::string>{kMsgBadListLine});
+    EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 100}, {151, 100}})));
+    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_EQ(doc.m_filePath, "/earlier/old.lif");
+    EXPECT_EQ(doc.m_fileName, "old.lif");
+    EXPECT_EQ(doc.m_description, " partial\r\n");
+    EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentFiles, SavingWritesTheBoardAndEmptiesTheDescription) {
+    const std::string read = Write("glider.lif", kGliderFile);
+    ASSERT_TRUE(doc.OnOpenDocument(read));
+    doc.m_current = BoardWith({{1, 1}, {300, 200}}, 17);
+    doc.SetModifiedFlag(true);
+    const std::string target = (dir / "mine.lif").string();
+
+    ASSERT_TRUE(doc.OnSaveDocument(target));
+
+    EXPECT_EQ(Read(target), "#Life 1.05\r\n#N\r\n-149 -99\r\n150 100\r\n");
+    EXPECT_FALSE(doc.HasDescription());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), target);
+    EXPECT_EQ(doc.GetTitle(), "mine.lif");
+    EXPECT_EQ(doc.GetTick(), 17);
+    // The companion still gets the file read, not the one saved.
+    EXPECT_EQ(doc.m_filePath, read);
+    doc.LaunchCompanion();
+    EXPECT_EQ(host.companionStarts, std::vector<std::string>{read});
+
+    // The stream form writes the same and empties the description too.
+    doc.m_description = "again\r\n";
+    std::ostringstream out;
+    doc.Serialize(out);
+    EXPECT_EQ(out.str(), Read(target));
+    EXPECT_FALSE(doc.HasDescription());
+}
+
+TEST_F(DocumentFiles, ClearFieldThenSaveWritesTheEmptyBoardToTheSameFile) {
+    const std::string path = Write("glider.lif", kGliderFile);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+
+    doc.OnClearField();
+
+    EXPECT_EQ(doc.GetTitle(), "glider.lif");
+    ASSERT_EQ(doc.GetPathName(), path);
+    ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
+    EXPECT_EQ(Read(path), "#Life 1.05\r\n#N\r\n");
+}
+
+// Makes writes past a few kilobytes fail, as on a full disk.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(DocumentFiles, AFailedSaveKeepsTheOldFileAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string target;
+        bool diskFull;
+    };
+    fs::create_directory(dir / "folder.lif");
+    const Case cases[] = {
+        {"folder that does not exist", (dir / "no" / "such" / "x.lif").string(), false},
+        {"a folder in the way", (dir / "folder.lif").string(), false},
+        {"disk full", Write("old.lif", "#Life 1.05\r\n#N\r\n0 0\r\n"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost h;
+        GLDoc d(h);
+        d.OnAgar();  // some 240 kB of cell lines
+        d.m_description = "kept\r\n";
+        d.SetPathName("/saved/before.lif");
+        d.SetModifiedFlag(true);
+        const bool existed = fs::is_regular_file(c.target);
+        const std::string oldContent = existed ? Read(c.target) : std::string();
+        const auto entriesBefore = std::distance(fs::directory_iterator(dir), {});
+
+        bool saved = true;
+        if (c.diskFull) {
+            FileSizeLimit limit;
+            saved = d.OnSaveDocument(c.target);
+        } else {
+            saved = d.OnSaveDocument(c.target);
+        }
+
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].rfind("Cannot save file!\n\n", 0), 0u) << h.messages[0];
+        EXPECT_NE(h.messages[0].find(fs::path(c.target).filename().string()), std::string::npos)
+            << h.messages[0];
+        if (existed) {
+            EXPECT_EQ(Read(c.target), oldContent);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), entriesBefore)
+            << "a temporary file was left behind";
+        EXPECT_EQ(d.m_description, "kept\r\n");
+        EXPECT_TRUE(d.IsModified());
+        EXPECT_EQ(d.GetPathName(), "/saved/before.lif");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "support/Boards.h"
+#include "support/ScriptedHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class Evolution : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        host.Watch(doc);
+        doc.OnNewDocument();
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    ScriptedHost host;
+    GLDoc doc{host};
+};
+
+TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
+    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}});
+    const LifeField before = doc.m_current;
+
+    doc.OnSingleStep();
+
+    const std::vector<PaintedCell> expected{{11, 49, 1}, {10, 50, 0}, {12, 50, 0}, {11, 51, 1}};
+    EXPECT_EQ(host.painted, expected);
+    EXPECT_EQ(host.beginPaints, 1);
+    EXPECT_EQ(host.endPaints, 1);
+    EXPECT_EQ(ticksText, "     1 ticks\n");
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_EQ(host.pumps, 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetTick(), 1);
+    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+}
+
+TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
+    doc.m_current = Glider(20, 20, 9);
+    const LifeField atGo = doc.m_current;
+    host.At(6, [&] { doc.OnStop(); });
+
+    doc.OnGo();
+
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.LoopDepth(), 0);
+    EXPECT_EQ(host.pumps, 6);
+    ASSERT_EQ(doc.GetTick(), 15);
+    const LifeField evolved = doc.m_current;
+
+    doc.OnUndo();
+    EXPECT_TRUE(SameBoard(doc.m_current, atGo));
+    EXPECT_EQ(ticksText, "     9 ticks\n");
+    EXPECT_EQ(host.updates, 1);
+
+    doc.OnUndo();
+    EXPECT_TRUE(SameBoard(doc.m_current, evolved));
+    EXPECT_EQ(ticksText, "    15 ticks\n");
+    EXPECT_EQ(host.updates, 2);
+}
+
+TEST_F(Evolution, SingleStepTwiceThenUndoUndoesOnlyTheSecond) {
+    doc.m_current = Glider(5, 5);
+    doc.OnSingleStep();
+    const LifeField afterFirst = doc.m_current;
+    doc.OnSingleStep();
+
+    doc.OnUndo();
+
+    EXPECT_TRUE(SameBoard(doc.m_current, afterFirst));
+    EXPECT_EQ(doc.GetTick(), 1);
+}
+
+TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
+    slowSpeed = 0;
+    doc.m_current = Glider(40, 40);
+    int depthInside = -1;
+    int stateInside = -1;
+    host.At(1, [&] { doc.OnSlowMotion(); });
+    host.At(2, [&] { doc.OnGo(); });
+    host.At(3, [&] { depthInside = doc.LoopDepth(); stateInside = EvolveState; });
+    host.At(4, [&] { doc.OnStop(); });
+
+    doc.OnGo();
+
+    EXPECT_EQ(depthInside, 3);
+    EXPECT_EQ(stateInside, kEvolveRunning);  // the nested Go! changed the speed
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.LoopDepth(), 0);
+    EXPECT_EQ(host.pumps, 4);  // no generation after the one that took Stop
+    EXPECT_EQ(doc.GetTick(), 4);
+    // Only the outer Go! took a snapshot: the nested ones found the state set.
+    EXPECT_TRUE(SameBoard(doc.m_undo, Glider(40, 40)));
+}
+
+TEST_F(Evolution, StopThenGoInOnePumpTakesASnapshotAndNests) {
+    doc.m_current = Glider(40, 40);
+    LifeField atSecondGo;
+    int depthInside = -1;
+    host.At(2, [&] {
+        doc.OnStop();
+        atSecondGo = doc.m_current;
+        doc.OnGo();
+    });
+    host.At(3, [&] { depthInside = doc.LoopDepth(); });
+    host.At(5, [&] { doc.OnStop(); });
+
+    doc.OnGo();
+
+    EXPECT_EQ(depthInside, 2);
+    EXPECT_EQ(atSecondGo.tick, 2);
+    EXPECT_TRUE(SameBoard(doc.m_undo, atSecondGo));
+    EXPECT_EQ(host.pumps, 5);
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.LoopDepth(), 0);
+}
+
+TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
+    doc.m_current = Glider(40, 40);
+    LifeField whenChosen;
+    host.At(2, [&] {
+        whenChosen = doc.m_current;
+        doc.OnRandom50();
+    });
+    host.At(4, [&] { doc.OnStop(); });
+
+    doc.OnGo();
+
+    EXPECT_EQ(doc.GetTick(), 2);  // evolution went on with the filled board
+    doc.OnUndo();
+    EXPECT_TRUE(SameBoard(doc.m_current, whenChosen));
+}
+
+TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
+    doc.OnRandom30();
+    doc.OnCopyToSpare();
+    doc.OnRandom30();
+    host.updates = 0;
+
+    doc.OnBenchmark();
+
+    EXPECT_EQ(doc.GetTick(), 25);
+    EXPECT_EQ(CountLive(doc.m_current), 39);  // the R-pentomino after 25 generations
+    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
+    EXPECT_EQ(host.pumps, 25);
+    EXPECT_EQ(host.updates, 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_THAT(modeText, ::testing::MatchesRegex(" *[0-9]+\\.[0-9][0-9][0-9] s/gen\n"));
+}
+
+TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
+    int stateDuring = -1;
+    host.At(1, [&] { doc.OnBenchmark(); });
+    host.At(10, [&] { stateDuring = EvolveState; });
+    host.At(27, [&] { doc.OnStop(); });
+
+    doc.OnGo();
+
+    EXPECT_EQ(stateDuring, kEvolveRunning);
+    EXPECT_EQ(doc.GetTick(), 26);
+    EXPECT_EQ(doc.LoopDepth(), 0);
+}
+
+// Closing the document while evolution runs: the loops end without another
+// generation, and the closed document never reaches the host again.
+TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
+    struct Case {
+        const char* name;
+        std::function<void(GLDoc&, ScriptedHost&)> start;
+        int closeAt;
+    };
+    const Case cases[] = {
+        {"Go!", [](GLDoc& d, ScriptedHost&) { d.OnGo(); }, 3},
+        {"slow motion", [](GLDoc& d, ScriptedHost&) { slowSpeed = 0; d.OnSlowMotion(); }, 3},
+        {"benchmark", [](GLDoc& d, ScriptedHost&) { d.OnBenchmark(); }, 5},
+        {"benchmark nested in slow motion",
+         [](GLDoc& d, ScriptedHost& h) {
+             slowSpeed = 0;
+             h.At(2, [&d] { d.OnBenchmark(); });
+             d.OnSlowMotion();
+         },
+         6},
+        {"Go! nested in Go!",
+         [](GLDoc& d, ScriptedHost& h) {
+             h.At(1, [&d] { d.OnGo(); });
+             d.OnGo();
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        modeText = "Freehand Edit";
+        ScriptedHost h;
+        GLDoc d(h);
+        h.Watch(d);
+        d.m_current = Glider(60, 60);
+        int32_t tickAtClose = -1;
+        h.At(c.closeAt, [&] {
+            tickAtClose = d.GetTick();
+            d.OnCloseDocument();
+        });
+
+        c.start(d, h);
+
+        EXPECT_TRUE(d.IsClosed());
+        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(d.LoopDepth(), 0);
+        EXPECT_EQ(h.pumps, c.closeAt);
+        EXPECT_EQ(d.GetTick(), tickAtClose);
+        EXPECT_EQ(h.callsAfterClose, 0);
+        EXPECT_EQ(modeText, "Freehand Edit");
+
+        // Nothing evolves a closed document any more.
+        d.Evolve();
+        d.OnSingleStep();
+        d.OnGo();
+        EXPECT_EQ(d.GetTick(), tickAtClose);
+        EXPECT_EQ(h.callsAfterClose, 0);
+        EXPECT_EQ(EvolveState, kEvolveStopped);
+    }
+}
+
+TEST_F(Evolution, SlowMotionCountsItsDelayFixedAtTheStart) {
+    slowSpeed = 2;
+    host.At(1, [] { slowSpeed = 10; });  // has no effect on the running loop
+    host.At(3, [&] { doc.OnStop(); });
+
+    doc.OnSlowMotion();
+
+    EXPECT_EQ(host.pumps, 3);
+    EXPECT_EQ(doc.SlowMotionCounted(), 3 * 2 * int64_t{5'000'000});
+    EXPECT_EQ(SlowMotionDelay(0), 0);
+}
+
+TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
+    slowSpeed = 0;
+    int stateDuring = -1;
+    host.At(2, [&] { stateDuring = EvolveState; });
+    host.At(3, [&] { doc.OnStop(); });
+
+    doc.OnSlowMotion();
+
+    EXPECT_EQ(stateDuring, kEvolveSlowMotion);
+    EXPECT_EQ(doc.SlowMotionCounted(), 0);
+    EXPECT_EQ(doc.GetTick(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// A DocHost for tests: records everything the document asks of the screen,
+// and its event pump runs scripted actions keyed by the pump's call number
+// ("at pump 3, choose Stop").
+
+#include "life/DocHost.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class GLDoc;
+
+struct PaintedCell {
+    int x;
+    int y;
+    int state;
+    bool operator==(const PaintedCell&) const = default;
+};
+
+struct DescriptionWindow {
+    std::string text;
+    std::string caption;
+    bool operator==(const DescriptionWindow&) const = default;
+};
+
+class ScriptedHost : public DocHost {
+public:
+    // Runs action inside the pump-th call of PumpEvents (counted from 1).
+    void At(int pump, std::function<void()> action);
+
+    // Any call made while this document is closed counts in callsAfterClose.
+    void Watch(const GLDoc& doc) { m_watched = &doc; }
+
+    void BeginCellPaint() override;
+    void PaintCell(int x, int y, int state) override;
+    void EndCellPaint() override;
+    void RefreshStatus() override;
+    void PumpEvents() override;
+    void UpdateAllViews() override;
+    void ShowMessage(const std::string& text) override;
+    void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;
+    void CloseDescriptionWindow() override;
+    void DiscardOneMouseEvent() override;
+    void StartCompanion(const std::string& filePath) override;
+    void RunSlowSpeedDialog() override;
+
+    std::vector<PaintedCell> painted;
+    int beginPaints = 0;
+    int endPaints = 0;
+    int refreshes = 0;
+    int pumps = 0;
+    int updates = 0;
+    std::vector<std::string> messages;
+    std::vector<DescriptionWindow> descriptionOpens;
+    int descriptionCloses = 0;
+    int discardedMouseEvents = 0;
+    std::vector<std::string> companionStarts;
+    int slowSpeedDialogs = 0;
+    int callsAfterClose = 0;
+
+    // A loop that runs away is stopped here and fails the test.
+    int pumpLimit = 10000;
+
+private:
+    void Called();
+
+    std::multimap<int, std::function<void()>> m_actions;
+    const GLDoc* m_watched = nullptr;
+};
