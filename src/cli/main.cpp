@@ -1,6 +1,30 @@
-#include <cstdio>
+// petrisso-cli: the headless companion of Petrisso for scripting and checking boards.
 
-int main() {
-    std::fprintf(stderr, "petrisso-cli: not built yet\n");
-    return 1;
+#include "cli/CommandLine.h"
+#include "cli/EvolveCommand.h"
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace cli;
+
+    // A closed pipe on standard output is a write error, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const CommandLine command = ParseCommandLine(args);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(UsageText(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitDone : kExitFailure;
+    case CommandLine::Action::Evolve:
+        return RunEvolve(command);
+    case CommandLine::Action::Invalid:
+        break;
+    }
+    std::fprintf(stderr, "petrisso-cli: %s\nTry 'petrisso-cli --help'.\n", command.problem.c_str());
+    return kExitFailure;
 }

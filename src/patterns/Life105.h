@@ -30,6 +30,10 @@ enum class ReadOutcome {
 // Reads a pattern into board (only ever setting cells live; the caller clears
 // the board first) and the description (emptied first, then the accepted "#D"
 // lines, each followed by CR LF, at most 1,799 characters).
+// The stream is read at most 80 characters at a time and nothing more is
+// kept, so any input, however long its lines, is read in bounded memory; any
+// byte value is allowed. Numbers too large for the board (even past 64 bits)
+// name cells outside it: they never wrap around onto it.
 ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& description,
                         ReaderMessages& messages);
 

@@ -1,0 +1,95 @@
+#include "cli/CommandLine.h"
+
+namespace cli {
+
+namespace {
+
+CommandLine Invalid(std::string problem) {
+    CommandLine line;
+    line.action = CommandLine::Action::Invalid;
+    line.problem = std::move(problem);
+    return line;
+}
+
+// A generation count: decimal digits only, at most 2^64 - 1.
+bool ParseGenerations(const std::string& text, uint64_t& value) {
+    if (text.empty()) return false;
+    uint64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (n > (UINT64_MAX - digit) / 10) return false;
+        n = n * 10 + digit;
+    }
+    value = n;
+    return true;
+}
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: petrisso-cli evolve -n N IN OUT\n"
+           "       petrisso-cli --help\n"
+           "\n"
+           "Reads the Life 1.05 pattern file IN onto the 300 x 200 board, computes\n"
+           "N generations under rule 23/3 and writes the board to OUT as a Life 1.05\n"
+           "file. OUT \"-\" writes to standard output. -n 0 just converts.\n"
+           "\n"
+           "Messages about IN go to standard error. OUT is replaced only once it has\n"
+           "been written completely.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  done (warnings about the file may have been shown)\n"
+           "  1  wrong usage, or a file that cannot be read or written\n"
+           "  2  IN was refused; OUT is not written\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (IsHelp(arg)) {
+            CommandLine line;
+            line.action = CommandLine::Action::Help;
+            return line;
+        }
+    }
+    if (args.empty()) return Invalid("no command given");
+    if (args[0] != "evolve") return Invalid("unknown command '" + args[0] + "'");
+
+    CommandLine line;
+    line.action = CommandLine::Action::Evolve;
+    bool haveGenerations = false;
+    bool optionsEnded = false;
+    std::vector<std::string> paths;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "-n" || arg.rfind("-n", 0) == 0)) {
+            std::string value;
+            if (arg == "-n") {
+                if (i + 1 >= args.size()) return Invalid("-n needs a number of generations");
+                value = args[++i];
+            } else {
+                value = arg.substr(2);
+            }
+            if (haveGenerations) return Invalid("-n given more than once");
+            if (!ParseGenerations(value, line.generations))
+                return Invalid("-n needs a non-negative whole number of generations, not '" + value + "'");
+            haveGenerations = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            return Invalid("unknown option '" + arg + "'");
+        } else {
+            paths.push_back(arg);
+        }
+    }
+    if (!haveGenerations) return Invalid("evolve needs -n N");
+    if (paths.size() != 2) return Invalid("evolve needs exactly two files, IN and OUT");
+    line.inPath = paths[0];
+    line.outPath = paths[1];
+    return line;
+}
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of petrisso-cli.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct CommandLine {
+    enum class Action { Help, Evolve, Invalid };
+
+    Action action = Action::Invalid;
+    uint64_t generations = 0;  // evolve: -n N
+    std::string inPath;        // evolve: the pattern file read
+    std::string outPath;       // evolve: the pattern file written, "-" for standard output
+    std::string problem;       // Invalid: what is wrong, one line
+};
+
+// args are the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+const char* UsageText();
+
+}  // namespace cli

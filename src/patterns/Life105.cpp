@@ -1,0 +1,148 @@
+#include "patterns/Life105.h"
+
+#include "patterns/LineReader.h"
+#include "patterns/ScanInt.h"
+
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+const char* const kMsgNothingHere =
+    "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
+const char* const kMsgWrongHeader =
+    "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
+    "Will attempt to load cell data if I can find any.";
+const char* const kMsgBadBlockLine =
+    "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
+const char* const kMsgBadListLine =
+    "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.";
+const char* const kMsgTooBig =
+    "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
+    " of this program and was truncated.";
+
+std::string UnsupportedRuleMessage(const std::string& ruleLine) {
+    std::string text = "Unsupported Rule!\n\nThis file expects Life rule";
+    if (ruleLine.size() > 2) text.append(ruleLine, 2, std::string::npos);
+    text += "\nwhich is not supported by this program.\nLoad aborted.";
+    return text;
+}
+
+namespace {
+
+constexpr int64_t kOriginX = 150;  // board column of file X = 0
+constexpr int64_t kOriginY = 100;  // board row of file Y = 0
+constexpr std::size_t kMaxDescription = 1799;
+
+bool BeginsWith(std::string_view line, std::string_view text) {
+    return line.substr(0, text.size()) == text;
+}
+
+// Sets board cell (x, y) live when it lies on the board; otherwise records
+// that the pattern did not fit.
+void SetIfOnBoard(LifeField& board, int64_t x, int64_t y, bool& tooBig) {
+    if (x >= 1 && x <= LifeField::kWidth && y >= 1 && y <= LifeField::kHeight)
+        board.SetCell(static_cast<int>(x), static_cast<int>(y), 1);
+    else
+        tooBig = true;
+}
+
+}  // namespace
+
+ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& description,
+                        ReaderMessages& messages) {
+    description.clear();
+    PatternLineReader reader(in);
+    bool tooBig = false;
+
+    const auto nothingHere = [&] {
+        messages.Show(kMsgNothingHere);
+        return ReadOutcome::Stopped;
+    };
+
+    if (!reader.Next()) return nothingHere();
+
+    // Header.
+    if (BeginsWith(reader.Line(), "#Life")) {
+        if (!reader.Next()) return nothingHere();
+    } else {
+        messages.Show(kMsgWrongHeader);
+    }
+
+    // Description. A line that does not fit is left out; later, shorter
+    // lines are still tried.
+    while (BeginsWith(reader.Line(), "#D")) {
+        const std::string_view line = reader.Line();
+        if (description.size() + line.size() <= kMaxDescription) {
+            description.append(line.substr(2));
+            description += "\r\n";
+        }
+        if (!reader.Next()) return nothingHere();
+    }
+
+    // Rule: only one rule line is recognised.
+    if (BeginsWith(reader.Line(), "#N") || BeginsWith(reader.Line(), "#R 23/3")) {
+        if (!reader.Next()) return nothingHere();
+    } else if (BeginsWith(reader.Line(), "#R")) {
+        messages.Show(UnsupportedRuleMessage(std::string(reader.Line())));
+        return ReadOutcome::Stopped;
+    }
+
+    if (BeginsWith(reader.Line(), "#P")) {
+        // Block mode: "#P X Y" lines, each followed by the rows of its block.
+        bool haveLine = true;
+        while (haveLine) {
+            const std::string_view head = reader.Line();
+            int64_t blockX = 0;
+            int64_t blockY = 0;
+            if (!ScanTwoInts(head.data() + 2, head.data() + head.size(), blockX, blockY)) {
+                messages.Show(kMsgBadBlockLine);
+                return ReadOutcome::Stopped;
+            }
+            const int64_t x0 = blockX + kOriginX;
+            const int64_t y0 = blockY + kOriginY;
+            int64_t row = 0;
+            haveLine = reader.Next();
+            while (haveLine && !BeginsWith(reader.Line(), "#P")) {
+                const std::string_view cells = reader.Line();
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i] == '*')
+                        SetIfOnBoard(board, x0 + static_cast<int64_t>(i), y0 + row, tooBig);
+                }
+                haveLine = reader.Next();
+                ++row;
+            }
+        }
+    } else {
+        // List mode: one "X Y" line per live cell.
+        do {
+            const std::string_view line = reader.Line();
+            int64_t x = 0;
+            int64_t y = 0;
+            if (!ScanTwoInts(line.data(), line.data() + line.size(), x, y)) {
+                messages.Show(kMsgBadListLine);
+                return ReadOutcome::Stopped;
+            }
+            SetIfOnBoard(board, x + kOriginX, y + kOriginY, tooBig);
+        } while (reader.Next());
+    }
+
+    if (tooBig) messages.Show(kMsgTooBig);
+    return ReadOutcome::Complete;
+}
+
+void WriteLife105(std::ostream& out, const LifeField& board) {
+    out.write("#Life 1.05\r\n#N\r\n", 16);
+    char line[32];
+    for (int y = 1; y <= LifeField::kHeight; ++y) {
+        for (int x = 1; x <= LifeField::kWidth; ++x) {
+            if (board.GetCell(x, y) != 1) continue;
+            char* p = std::to_chars(line, line + 12, x - static_cast<int>(kOriginX)).ptr;
+            *p++ = ' ';
+            p = std::to_chars(p, p + 12, y - static_cast<int>(kOriginY)).ptr;
+            *p++ = '\r';
+            *p++ = '\n';
+            out.write(line, p - line);
+        }
+    }
+}

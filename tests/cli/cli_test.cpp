@@ -1,0 +1,288 @@
+// petrisso-cli driven as a process: exit statuses, messages, and output
+// that is either complete or not there at all.
+
+#include "patterns/Life105.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions {
+    bool unprivileged = false;            // drop root before starting the tool
+    rlim_t fileSizeLimit = RLIM_INFINITY; // RLIMIT_FSIZE of the tool
+    std::string stdoutPath;               // where standard output goes (default: captured)
+};
+
+std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/petrisso-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        fs::permissions(dir, fs::perms::all);  // reachable when the tool runs unprivileged
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    RunResult Cli(const std::vector<std::string>& args, const RunOptions& options = {}) {
+        const std::string outFile = PathOf(".stdout"), errFile = PathOf(".stderr");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string& stdoutTarget = options.stdoutPath.empty() ? outFile : options.stdoutPath;
+            const int out = open(stdoutTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
+            if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(121);
+            if (options.fileSizeLimit != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(122);
+            }
+            std::vector<char*> argv;
+            std::string program = PETRISSO_CLI;
+            argv.push_back(program.data());
+            std::vector<std::string> copy = args;
+            for (std::string& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(PETRISSO_CLI, argv.data());
+            _exit(123);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        RunResult run;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+        run.out = Get(outFile);
+        run.err = Get(errFile);
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return run;
+    }
+
+    fs::path dir;
+};
+
+const std::string kRPentomino = "#Life 1.05\r\n#D R-pentomino\r\n#N\r\n-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n";
+const std::string kOldOut = "old contents, not a pattern\n";
+
+int CellLines(const std::string& file) {
+    int lines = 0;
+    for (char c : file) lines += c == '\n';
+    return lines - 2;
+}
+
+bool IsOneLineNaming(const std::string& err, const std::string& path, const std::string& reason) {
+    return err.find(path) != std::string::npos && err.find(reason) != std::string::npos &&
+           !err.empty() && err.find('\n') == err.size() - 1;
+}
+
+TEST_F(CliTest, EvolvesTheRPentomino) {
+    Put(PathOf("r.lif"), kRPentomino);
+    const RunResult run = Cli({"evolve", "-n", "25", PathOf("r.lif"), PathOf("out.lif")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string out = Get(PathOf("out.lif"));
+    EXPECT_EQ(out.rfind("#Life 1.05\r\n#N\r\n", 0), 0u);
+    EXPECT_EQ(CellLines(out), 39);
+}
+
+TEST_F(CliTest, ConvertsToAFileOrStandardOutput) {
+    Put(PathOf("in.lif"), "#P 0x10 010\n*.*\n");  // no header: a warning only
+    const std::string expected = "#Life 1.05\r\n#N\r\n16 8\r\n18 8\r\n";
+
+    RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), PathOf("out.lif")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n");
+    EXPECT_EQ(Get(PathOf("out.lif")), expected);
+
+    run = Cli({"evolve", "-n0", PathOf("in.lif"), "-"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"in.lif", "out.lif"}));
+}
+
+TEST_F(CliTest, WarningsComeInOrderAndTheBoardIsStillWritten) {
+    Put(PathOf("in.lif"), "0 0\n500 0\n");
+    const RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), "-"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n" + kMsgTooBig + "\n");
+    EXPECT_EQ(run.out, "#Life 1.05\r\n#N\r\n0 0\r\n");
+}
+
+TEST_F(CliTest, RefusedFilesStopWithStatusTwoAndWriteNothing) {
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"M1 empty", "", std::string(kMsgNothingHere) + "\n"},
+        {"M3 rule", "#Life 1.05\r\n#R 34/3\r\n0 0\r\n",
+         "Unsupported Rule!\n\nThis file expects Life rule 34/3\n"
+         "which is not supported by this program.\nLoad aborted.\n"},
+        {"M4 block line", "#Life 1.05\r\n#P 0\r\n*\r\n", std::string(kMsgBadBlockLine) + "\n"},
+        {"M2 then M5", "junk\r\n", std::string(kMsgWrongHeader) + "\n" + kMsgBadListLine + "\n"},
+    };
+    for (const Case& c : cases) {
+        Put(PathOf("in.lif"), c.in);
+        Put(PathOf("old.lif"), kOldOut);
+        RunResult run = Cli({"evolve", "-n", "3", PathOf("in.lif"), PathOf("old.lif")});
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+        EXPECT_EQ(Get(PathOf("old.lif")), kOldOut) << c.name;
+
+        run = Cli({"evolve", "-n", "3", PathOf("in.lif"), PathOf("new.lif")});
+        EXPECT_EQ(run.status, 2) << c.name;
+        run = Cli({"evolve", "-n", "3", PathOf("in.lif"), "-"});
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(Entries(), (std::set<std::string>{"in.lif", "old.lif"})) << c.name;
+    }
+}
+
+TEST_F(CliTest, UnreadableInputFailsWithOneLine) {
+    fs::create_directory(dir / "folder");
+    Put(PathOf("secret.lif"), kRPentomino);
+    fs::permissions(PathOf("secret.lif"), fs::perms::none);
+    Put(PathOf("old.lif"), kOldOut);
+    struct Case {
+        std::string in;
+        std::string reason;
+        bool unprivileged;
+    };
+    const Case cases[] = {
+        {PathOf("folder"), "Is a directory", false},
+        {PathOf("missing.lif"), "No such file or directory", false},
+        {PathOf("secret.lif"), "Permission denied", true},  // last: it may skip
+    };
+    for (const Case& c : cases) {
+        RunOptions options;
+        options.unprivileged = c.unprivileged;
+        const RunResult run = Cli({"evolve", "-n", "1", c.in, PathOf("old.lif")}, options);
+        if (run.status == 121) GTEST_SKIP() << "cannot drop root privileges here";
+        EXPECT_EQ(run.status, 1) << c.in;
+        EXPECT_TRUE(IsOneLineNaming(run.err, c.in, c.reason)) << run.err;
+        EXPECT_EQ(Get(PathOf("old.lif")), kOldOut);
+    }
+}
+
+TEST_F(CliTest, UnwritableOutputFailsAndKeepsTheOldFile) {
+    Put(PathOf("r.lif"), kRPentomino);
+    fs::create_directory(dir / "folder");
+    struct Case {
+        std::string out;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/dev/full", "No space left on device"},
+        {PathOf("folder"), "Is a directory"},
+        {PathOf("nowhere/out.lif"), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Cli({"evolve", "-n", "1", PathOf("r.lif"), c.out});
+        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_TRUE(IsOneLineNaming(run.err, c.out, c.reason)) << run.err;
+    }
+
+    // Standard output that cannot take the board.
+    RunOptions full;
+    full.stdoutPath = "/dev/full";
+    RunResult run = Cli({"evolve", "-n", "1", PathOf("r.lif"), "-"}, full);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(IsOneLineNaming(run.err, "standard output", "No space left on device")) << run.err;
+
+    // A disk that fills up part way through a big board: the old file stays
+    // as it was and no temporary file is left behind.
+    std::string agar = "#Life 1.05\r\n";
+    for (int y = -99; y <= 100; y += 2)
+        for (int x = -149; x <= 150; x += 2) agar += std::to_string(x) + " " + std::to_string(y) + "\r\n";
+    Put(PathOf("big.lif"), agar);
+    Put(PathOf("old.lif"), kOldOut);
+    RunOptions limited;
+    limited.fileSizeLimit = 8192;
+    run = Cli({"evolve", "-n", "0", PathOf("big.lif"), PathOf("old.lif")}, limited);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(IsOneLineNaming(run.err, PathOf("old.lif"), "File too large")) << run.err;
+    EXPECT_EQ(Get(PathOf("old.lif")), kOldOut);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"big.lif", "folder", "old.lif", "r.lif"}));
+}
+
+TEST_F(CliTest, HelpAndWrongUsage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"evolve", "--help"}}) {
+        const RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 0) << args[0];
+        EXPECT_NE(run.out.find("Usage: petrisso-cli evolve -n N IN OUT"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+
+    Put(PathOf("r.lif"), kRPentomino);
+    const std::string in = PathOf("r.lif"), out = PathOf("out.lif");
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"grow"},
+        {"evolve"},
+        {"evolve", in, out},                                  // no -n
+        {"evolve", "-n", in, out},                            // no number
+        {"evolve", "-n", "-1", in, out},
+        {"evolve", "-n", "+1", in, out},
+        {"evolve", "-n", "1.5", in, out},
+        {"evolve", "-n", "0x10", in, out},
+        {"evolve", "-n", "", in, out},
+        {"evolve", "-n", "99999999999999999999999", in, out},
+        {"evolve", "-n", "1", "-n", "2", in, out},
+        {"evolve", "-n", "1", in},
+        {"evolve", "-n", "1", in, out, out},
+        {"evolve", "-n", "1", "-q", in, out},
+        {"evolve", "-n"},
+    };
+    for (const auto& args : wrong) {
+        const RunResult run = Cli(args);
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_NE(run.err.find("petrisso-cli: "), std::string::npos) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+    }
+    EXPECT_EQ(Entries(), std::set<std::string>{"r.lif"});
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Writing Life 1.05 files, and reading what was written.
+
+#include "patterns/Life105.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingMessages : public ReaderMessages {
+public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+std::string Written(const LifeField& board) {
+    std::ostringstream out;
+    WriteLife105(out, board);
+    return out.str();
+}
+
+TEST(Life105Writer, WritesExactFormat) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"empty board", {}, "#Life 1.05\r\n#N\r\n"},
+        {"corners", {{300, 200}, {1, 1}}, "#Life 1.05\r\n#N\r\n-149 -99\r\n150 100\r\n"},
+        {"row order, then column order", {{1, 2}, {2, 1}, {150, 100}, {151, 100}},
+         "#Life 1.05\r\n#N\r\n-148 -99\r\n-149 -98\r\n0 0\r\n1 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        LifeField board;
+        board.tick = 99;  // the generation counter is not saved
+        for (const auto& [x, y] : c.cells) board.SetCell(x, y, 1);
+        EXPECT_EQ(Written(board), c.file) << c.name;
+    }
+}
+
+TEST(Life105Writer, IgnoresTheBorder) {
+    LifeField board;
+    for (int x = 0; x < LifeField::kColumns; ++x) board.SetCell(x, 0, 1);
+    for (int y = 0; y < LifeField::kRows; ++y) board.SetCell(301, y, 1);
+    EXPECT_EQ(Written(board), "#Life 1.05\r\n#N\r\n");
+}
+
+TEST(Life105Writer, RoundTripKeepsEveryCell) {
+    std::mt19937 random(7);
+    for (int percent : {3, 50, 100}) {
+        LifeField board;
+        for (int x = 1; x <= LifeField::kWidth; ++x)
+            for (int y = 1; y <= LifeField::kHeight; ++y)
+                if (static_cast<int>(random() % 100) < percent) board.SetCell(x, y, 1);
+        board.tick = 17;
+
+        std::istringstream in(Written(board));
+        LifeField back;
+        std::string description = "old description";
+        RecordingMessages messages;
+        EXPECT_EQ(ReadLife105(in, back, description, messages), ReadOutcome::Complete);
+        EXPECT_TRUE(messages.shown.empty()) << percent;
+        EXPECT_EQ(description, "") << percent;
+        EXPECT_EQ(back.tick, 0);
+        for (int i = 0; i < LifeField::kCells; ++i)
+            ASSERT_EQ(back.cells[i], board.cells[i]) << percent << "% cell index " << i;
+    }
+}
+
+TEST(Life105Writer, EmptyBoardReadsBackAsNothingHere) {
+    std::istringstream in(Written(LifeField{}));
+    LifeField back;
+    std::string description;
+    RecordingMessages messages;
+    EXPECT_EQ(ReadLife105(in, back, description, messages), ReadOutcome::Stopped);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kMsgNothingHere});
+}
+
+}  // namespace
