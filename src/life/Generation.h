@@ -3,8 +3,16 @@
 //
 // Contract: every cell that changes is reported to cellChanged(x, y, value)
 // (value 1 born, 0 died) before it is stored, rows top to bottom and left to
-// right within a row; the border stays dead; tick goes up by one.
+// right within a row; unchanged cells are never reported; the border stays
+// dead and never counts as a neighbour; tick goes up by one.
 // No allocation; the callback is a template parameter so it inlines.
+//
+// How: the board is packed into one 256-bit word per column, the next
+// generation is computed for all cells at once with bitwise adders, and the
+// cells that change come back as a list in row order
+// (generation_detail::FindChanges, Generation.cpp). Only those cells are
+// reported and written.
+// Nothing is kept between calls: the board may be edited freely in between.
 
 #include "life/LifeField.h"
 
@@ -15,35 +23,39 @@ struct NeighborCountArray {
     int8_t counts[LifeField::kCells];
 };
 
+namespace generation_detail {
+
+// The cells that change in the next generation of a board, as cell indexes
+// (x * LifeField::kRows + y) in row order. The list lives in scratch space of
+// the calling thread and holds until the next FindChanges on that thread.
+struct ChangeList {
+    const uint16_t* cells;
+    int count;
+};
+
+// Finds the changes of the next generation; the board is only read.
+// Uses AVX2 when the processor has it, portable code otherwise.
+ChangeList FindChanges(const LifeField& board);
+
+// For tests: whether FindChanges takes the AVX2 path, and forcing the
+// portable path (false goes back to the processor's best).
+bool UsesAvx2();
+void ForceBaseline(bool on);
+
+}  // namespace generation_detail
+
+// counts is the caller's scratch array of the step; this step needs none and
+// leaves it untouched. cellChanged must not start another generation on the
+// same thread while it runs.
 template <class CellChanged>
 void ComputeGeneration(LifeField& board, NeighborCountArray& counts, CellChanged&& cellChanged) {
-    constexpr int R = LifeField::kRows;
-    int8_t* n = counts.counts;
-    for (int i = 0; i < LifeField::kCells; ++i) n[i] = 0;
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            if (board.cells[x * R + y] == 1) {
-                const int c = x * R + y;
-                ++n[c - R - 1]; ++n[c - R]; ++n[c - R + 1];
-                ++n[c - 1];                 ++n[c + 1];
-                ++n[c + R - 1]; ++n[c + R]; ++n[c + R + 1];
-            }
-        }
-    }
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            const int c = x * R + y;
-            const int k = n[c];
-            if (k < 2 || k > 3) {
-                if (board.cells[c]) {
-                    cellChanged(x, y, uint8_t{0});
-                    board.cells[c] = 0;
-                }
-            } else if (k == 3 && !board.cells[c]) {
-                cellChanged(x, y, uint8_t{1});
-                board.cells[c] = 1;
-            }
-        }
+    (void)counts;
+    const generation_detail::ChangeList changes = generation_detail::FindChanges(board);
+    for (int i = 0; i < changes.count; ++i) {
+        const int c = changes.cells[i];
+        const uint8_t value = board.cells[c] ^ 1;  // a changed cell flips
+        cellChanged(c / LifeField::kRows, c % LifeField::kRows, value);
+        board.cells[c] = value;
     }
     ++board.tick;
 }
