@@ -1,0 +1,281 @@
+#include "view/GLView.h"
+
+#include "life/GLDoc.h"
+#include "view/BoardGeometry.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bg = board_geometry;
+
+bool mainWindowNotYetMaximised = true;
+
+GLView::GLView(GLDoc& doc, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_editor(doc, *this) {
+    setFrameShape(QFrame::NoFrame);
+    // paintEvent covers every pixel it is asked for.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    // Brush Edit follows the mouse with no button held.
+    viewport()->setMouseTracking(true);
+    m_board.SetGeometry(m_cellSize, m_cellPitch);
+    m_board.Rebuild(m_doc.m_current, board_colours::Background());
+    SetScrollSizes();
+    m_sinceFlush.start();
+    m_lateFlush.setSingleShot(true);
+    connect(&m_lateFlush, &QTimer::timeout, this, [this] {
+        if (m_batchDepth == 0) FlushChanges();
+    });
+}
+
+GLView::~GLView() = default;
+
+QPoint GLView::GetScrollPosition() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+// ---------------------------------------------------------------------------
+// Scroll sizes and centring
+
+QSize GLView::ClientSize() const {
+    const QSize most = maximumViewportSize();
+    const int boardW = bg::BoardWidth(m_cellPitch);
+    const int boardH = bg::BoardHeight(m_cellPitch);
+    const bool overlay = style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+    const int barH = overlay ? 0 : horizontalScrollBar()->sizeHint().height();
+    const int barV = overlay ? 0 : verticalScrollBar()->sizeHint().width();
+    const auto hPolicy = horizontalScrollBarPolicy();
+    const auto vPolicy = verticalScrollBarPolicy();
+    // maximumViewportSize() already leaves out bars that are always on.
+    bool needH = hPolicy == Qt::ScrollBarAsNeeded && boardW > most.width();
+    bool needV = vPolicy == Qt::ScrollBarAsNeeded && boardH > most.height();
+    if (needH && !needV) needV = vPolicy == Qt::ScrollBarAsNeeded && boardH > most.height() - barH;
+    if (needV && !needH) needH = hPolicy == Qt::ScrollBarAsNeeded && boardW > most.width() - barV;
+    return QSize(std::max(0, most.width() - (needV ? barV : 0)),
+                 std::max(0, most.height() - (needH ? barH : 0)));
+}
+
+void GLView::SetScrollSizes() {
+    const QSize client = ClientSize();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, bg::ScrollMaximum(bg::BoardWidth(m_cellPitch), client.width()));
+    v->setRange(0, bg::ScrollMaximum(bg::BoardHeight(m_cellPitch), client.height()));
+    h->setPageStep(bg::PageScroll(m_cellPitch));
+    v->setPageStep(bg::PageScroll(m_cellPitch));
+    h->setSingleStep(bg::LineScroll(m_cellPitch));
+    v->setSingleStep(bg::LineScroll(m_cellPitch));
+}
+
+void GLView::CenterBoard() {
+    const QSize client = ClientSize();
+    const bool wasCentring = m_centring;
+    m_centring = true;
+    // The scroll bars clamp the target into 0 .. board - client.
+    horizontalScrollBar()->setValue(bg::CentreTarget(bg::BoardWidth(m_cellPitch), client.width()));
+    verticalScrollBar()->setValue(bg::CentreTarget(bg::BoardHeight(m_cellPitch), client.height()));
+    m_centring = wasCentring;
+}
+
+void GLView::scrollContentsBy(int dx, int dy) {
+    if (!m_centring) m_centreOnResize = false;  // the user scrolled
+    if (m_wholeRepaintComing) return;
+    viewport()->scroll(dx, dy);
+}
+
+void GLView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const bool wasCentring = m_centring;
+    m_centring = true;  // clamping by the new ranges is no user scroll
+    SetScrollSizes();
+    m_centring = wasCentring;
+    if (m_centreOnResize) CenterBoard();
+}
+
+// ---------------------------------------------------------------------------
+// Zoom, grid and updates
+
+void GLView::SetCellSize(int size) {
+    size = std::clamp(size, bg::kSmallestCell, bg::kLargestCell);
+    m_cellSize = size;
+    m_cellPitch = bg::PitchFromSize(size);
+    m_board.SetGeometry(m_cellSize, m_cellPitch);
+    SetScrollSizes();
+    m_doc.Host().UpdateAllViews();
+}
+
+void GLView::OnZoomIn() { SetCellSize(bg::ZoomedIn(m_cellSize)); }
+
+void GLView::OnZoomOut() { SetCellSize(bg::ZoomedOut(m_cellSize)); }
+
+void GLView::OnGrid() {
+    board_colours::ToggleBackground();
+    RepaintAll();
+}
+
+void GLView::OnInitialUpdate() {
+    SetScrollSizes();
+    if (mainWindowNotYetMaximised) {
+        mainWindowNotYetMaximised = false;
+        QWidget* frame = window();
+        frame->setWindowState((frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
+                              Qt::WindowMaximized);
+        // The window takes its maximised size later on some platforms: keep
+        // the board centred through those resizes until the user acts.
+        m_centreOnResize = true;
+    }
+    OnUpdate();
+}
+
+void GLView::OnUpdate() {
+    m_wholeRepaintComing = true;
+    CenterBoard();
+    m_wholeRepaintComing = false;
+    RepaintAll();
+}
+
+void GLView::OnActivateView() {
+    CenterBoard();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void GLView::RepaintAll() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_board.Rebuild(m_doc.m_current, board_colours::Background());
+    viewport()->repaint();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------
+// Single cells
+
+void GLView::WriteCell(int x, int y, int state) {
+    QRgb colour;
+    if (!LifeField::OnBoard(x, y) || !board_colours::StateColour(state, colour)) return;
+    m_board.FillCell(x, y, colour);
+}
+
+void GLView::BeginCellPaint() { ++m_batchDepth; }
+
+void GLView::PaintCell(int x, int y, int state) { WriteCell(x, y, state); }
+
+void GLView::EndCellPaint() {
+    if (m_batchDepth > 0) --m_batchDepth;
+    if (m_batchDepth > 0 || !m_board.HasChanges()) return;
+    if (m_sinceFlush.elapsed() >= kGenerationFrameMs) {
+        FlushChanges();
+    } else if (!m_lateFlush.isActive()) {
+        // More generations will probably come sooner; if none does, the
+        // squares reach the screen when this frame is over.
+        m_lateFlush.start(kGenerationFrameMs - static_cast<int>(m_sinceFlush.elapsed()));
+    }
+}
+
+void GLView::DrawCell(int x, int y, int state) {
+    WriteCell(x, y, state);
+    // Outside a batch (a brush command from a menu, say) the cells of one
+    // command reach the screen together as soon as it returns.
+    if (m_batchDepth == 0) QueueFlush();
+}
+
+void GLView::QueueFlush() {
+    if (m_flushQueued || !m_board.HasChanges()) return;
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            if (m_batchDepth == 0) FlushChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+void GLView::FlushChanges() {
+    if (!m_board.HasChanges()) return;
+    m_lateFlush.stop();
+    m_sinceFlush.start();
+    const QRegion changed = m_board.TakeChanges(GetScrollPosition(), viewport()->rect());
+    if (!changed.isEmpty()) viewport()->repaint(changed);
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+void GLView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QPoint scroll = GetScrollPosition();
+    const QRect board(-scroll, m_board.Image().size());
+    const QRegion& region = event->region();
+    // One blit: the painter is clipped to the region asked for, which is
+    // far cheaper than a blit per rectangle of it.
+    const QRect part = region.boundingRect() & board;
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), m_board.Image(), part.translated(scroll));
+    if (!board.contains(region.boundingRect())) {
+        for (const QRect& r : region.subtracted(board)) painter.fillRect(r, QColor(board_colours::kMargin));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+BoardCell GLView::PointToCell(QPoint client) const {
+    const QPoint scroll = GetScrollPosition();
+    return bg::PointToCell(client.x(), client.y(), scroll.x(), scroll.y(), m_cellPitch);
+}
+
+bool GLView::SeesPoint(QPointF pos) const {
+    // Qt keeps sending a pressed mouse to the widget it went down on; the
+    // view only sees what happens over its own window.
+    return viewport()->rect().contains(QPoint(static_cast<int>(std::floor(pos.x())),
+                                              static_cast<int>(std::floor(pos.y()))));
+}
+
+BoardCell GLView::CellAt(QPointF pos) const {
+    return PointToCell(QPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))));
+}
+
+void GLView::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if ((button != Qt::LeftButton && button != Qt::RightButton) || !SeesPoint(event->position())) {
+        event->ignore();
+        return;
+    }
+    m_centreOnResize = false;
+    Batch batch(*this);
+    if (button == Qt::LeftButton)
+        m_editor.OnLButtonDown(CellAt(event->position()));
+    else
+        m_editor.OnRButtonDown(CellAt(event->position()));
+}
+
+void GLView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void GLView::mouseMoveEvent(QMouseEvent* event) {
+    if (!SeesPoint(event->position())) return;
+    const Qt::MouseButtons held = event->buttons();
+    Batch batch(*this);
+    m_editor.OnMouseMove(CellAt(event->position()), held.testFlag(Qt::LeftButton),
+                         held.testFlag(Qt::RightButton));
+}
+
+void GLView::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    if (!SeesPoint(event->position())) return;  // released outside the view: never seen
+    Batch batch(*this);
+    if (button == Qt::LeftButton)
+        m_editor.OnLButtonUp(CellAt(event->position()));
+    else
+        m_editor.OnRButtonUp(CellAt(event->position()));
+}

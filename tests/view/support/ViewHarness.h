@@ -1,0 +1,97 @@
+#pragma once
+// A real document and a real board view on a small host that forwards what
+// the document asks of the screen to the view, as the main window does.
+// Header only, so benchmarks can use it too.
+
+#include "life/DocHost.h"
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "view/GLView.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <memory>
+
+// The one QApplication of a test or benchmark process (offscreen unless the
+// environment chose a platform).
+inline void EnsureQtApp() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "petrisso-view";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own statics may be gone by the time exit runs.
+    new QApplication(argc, argv);
+}
+
+class ViewHost : public DocHost {
+public:
+    GLView* view = nullptr;
+    int refreshes = 0;
+    int updates = 0;
+
+    void BeginCellPaint() override { view->BeginCellPaint(); }
+    void PaintCell(int x, int y, int state) override { view->PaintCell(x, y, state); }
+    void EndCellPaint() override { view->EndCellPaint(); }
+    void RefreshStatus() override { ++refreshes; }
+    void PumpEvents() override { QCoreApplication::processEvents(); }
+    void UpdateAllViews() override {
+        ++updates;
+        view->OnUpdate();
+    }
+    void ShowMessage(const std::string&) override {}
+    void OpenDescriptionWindow(const std::string&, const std::string&) override {}
+    void CloseDescriptionWindow() override {}
+    void DiscardOneMouseEvent() override {}
+    void StartCompanion(const std::string&) override {}
+    void RunSlowSpeedDialog() override {}
+};
+
+// Document, host and view; the view is a shown top-level window whose
+// viewport is `client` pixels once the scroll bars have settled.
+struct ViewHarness {
+    ViewHost host;
+    GLDoc doc{host};
+    std::unique_ptr<GLView> view;
+
+    explicit ViewHarness(QSize client = QSize(1000, 700)) {
+        EnsureQtApp();
+        ResetProgramState();
+        mainWindowNotYetMaximised = false;  // a test window stays as sized
+        if (!GridShown()) board_colours::ToggleBackground();
+        view = std::make_unique<GLView>(doc);
+        host.view = view.get();
+        view->show();
+        SetClientSize(client);
+        view->OnInitialUpdate();
+    }
+
+    // Sizes the window so that the viewport gets `client` with the scroll
+    // bars the board needs at the current cell size.
+    void SetClientSize(QSize client) {
+        for (int i = 0; i < 3; ++i) {
+            const QSize now = view->viewport()->size();
+            view->resize(view->size() + (client - now));
+            Settle();
+        }
+    }
+
+    // Lets waiting events run (scroll bar layout, queued repaints) and the
+    // squares of the last generations reach the screen.
+    void Settle() const {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QDeadlineTimer deadline(2000);
+        while (view && view->PaintPending() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+    }
+
+    // What the viewport shows, at one image pixel per client pixel.
+    QImage Screen() const { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
