@@ -1,0 +1,70 @@
+#include "app/GLSpeedDlg.h"
+
+#include "life/ProgramState.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kSliderMax = 10;
+}
+
+GLSpeedDlg::GLSpeedDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Adjust Slow Motion"));
+    setModal(true);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, kSliderMax);
+    m_slider->setTickInterval(1);  // a tick at every position, eleven in all
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setMinimumWidth(160);
+    m_slider->setValue(kSliderMax - slowSpeed);
+
+    auto* slow = new QLabel(QStringLiteral("Slow"), this);
+    auto* fast = new QLabel(QStringLiteral("Fast"), this);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // "Slow" over the left end of the slider, "Fast" over its right end.
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(slow);
+    labels->addStretch(1);
+    labels->addWidget(fast);
+
+    auto* sliderColumn = new QVBoxLayout;
+    sliderColumn->addLayout(labels);
+    sliderColumn->addWidget(m_slider);
+    sliderColumn->addStretch(1);
+
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addWidget(m_ok);
+    buttonColumn->addWidget(m_cancel);
+    buttonColumn->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(sliderColumn, 1);
+    layout->addSpacing(12);
+    layout->addLayout(buttonColumn);
+
+    m_slider->setFocus();
+}
+
+void GLSpeedDlg::accept() {
+    slowSpeed = kSliderMax - m_slider->value();
+    QDialog::accept();
+}
+
+int RunSlowSpeedDialog(QWidget* parent) {
+    GLSpeedDlg dialog(parent);
+    return dialog.exec();
+}

@@ -1,0 +1,124 @@
+// The modeless pattern description window: open, replace, close.
+
+#include "patterns/ui/GLDescDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+void EnsureQtApp() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "petrisso-description";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own globals are gone by the time statics are.
+    static auto* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+// Lets pending deletions happen.
+void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Description windows that still exist (shown or not).
+int LiveWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<GLDescDlg*>(w)) ++n;
+    return n;
+}
+
+class DescriptionWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+    void TearDown() override {
+        CloseDescriptionWindow();
+        Settle();
+    }
+};
+
+TEST_F(DescriptionWindowTest, OpensModelessReadOnlyWithLinesAndCaption) {
+    const QString text = "A glider gun\r\nfound in 1970\r\n\r\nby Bill Gosper\r\n";
+    OpenDescriptionWindow(text, "gun.lif");
+    ASSERT_NE(theDescDlg, nullptr);
+    GLDescDlg* dlg = theDescDlg;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dlg->windowTitle(), "gun.lif");
+    EXPECT_EQ(dlg->Edit()->toPlainText(), "A glider gun\nfound in 1970\n\nby Bill Gosper");
+    EXPECT_EQ(dlg->Edit()->document()->blockCount(), 4);
+    EXPECT_TRUE(dlg->Edit()->isReadOnly());
+    EXPECT_EQ(dlg->Edit()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(dlg->CloseButton()->text(), "&Close");
+    EXPECT_TRUE(dlg->CloseButton()->isDefault());
+    // It must not keep the program running after the main window closed.
+    EXPECT_FALSE(dlg->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(DescriptionWindowTest, LongLinesWrapInsteadOfScrollingSideways) {
+    OpenDescriptionWindow(QString("word ").repeated(400) + "\r\n", "long.lif");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theDescDlg));
+    QPlainTextEdit* edit = theDescDlg->Edit();
+    EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(edit->document()->firstBlock().layout()->lineCount(), 1);
+}
+
+TEST_F(DescriptionWindowTest, OpeningAgainReplacesTheWindow) {
+    OpenDescriptionWindow("first\r\n", "a.lif");
+    QPointer<GLDescDlg> first = theDescDlg;
+    OpenDescriptionWindow("second\r\n", "b.lif");
+    QPointer<GLDescDlg> second = theDescDlg;
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second.data(), first.data());
+    Settle();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(LiveWindows(), 1);
+    EXPECT_EQ(second->windowTitle(), "b.lif");
+    EXPECT_EQ(second->Edit()->toPlainText(), "second");
+
+    // An empty text closes the old window and opens none.
+    OpenDescriptionWindow("", "c.lif");
+    EXPECT_EQ(theDescDlg, nullptr);
+    Settle();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(LiveWindows(), 0);
+}
+
+TEST_F(DescriptionWindowTest, EveryWayOfClosingClearsAndDeletesIt) {
+    enum class How { CloseButton, EscapeKey, CloseBox, ByProgram };
+    for (How how : {How::CloseButton, How::EscapeKey, How::CloseBox, How::ByProgram}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        OpenDescriptionWindow("text\r\n", "x.lif");
+        QPointer<GLDescDlg> dlg = theDescDlg;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        switch (how) {
+        case How::CloseButton: QTest::mouseClick(dlg->CloseButton(), Qt::LeftButton); break;
+        case How::EscapeKey: QTest::keyClick(dlg->Edit(), Qt::Key_Escape); break;
+        case How::CloseBox: dlg->close(); break;
+        case How::ByProgram: CloseDescriptionWindow(); break;
+        }
+        EXPECT_EQ(theDescDlg, nullptr);
+        Settle();
+        EXPECT_TRUE(dlg.isNull());
+        EXPECT_EQ(LiveWindows(), 0);
+    }
+    CloseDescriptionWindow();  // nothing open: nothing happens
+    EXPECT_EQ(theDescDlg, nullptr);
+}
+
+}  // namespace
