@@ -1,0 +1,404 @@
+#include "app/CMainFrame.h"
+
+#include "app/GLApp.h"
+#include "app/Icons.h"
+#include "app/QtDocHost.h"
+#include "app/StatusPane.h"
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "view/GLView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <vector>
+
+namespace {
+
+// The status texts may end in a line feed; the panes show them without it.
+QString PaneText(const std::string& text) {
+    std::string_view v(text);
+    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.remove_suffix(1);
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+bool IsRecentFileId(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
+
+// The mode texts the mode pane must always have room for.
+const char* const kModeTexts[] = {"Freehand Edit", "Line Edit", "Define Brush", "Brush Edit", "999.999 s/gen"};
+
+}  // namespace
+
+CMainFrame::CMainFrame(GLApp& app, GLDoc& doc) : m_app(app), m_doc(doc) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(AppIcon());
+    m_view = new GLView(doc, this);
+    setCentralWidget(m_view);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    UpdateCommandUI();
+    UpdateTitle();
+
+    setAcceptDrops(true);
+    // Accelerator keys, translated for this window only.
+    qApp->installEventFilter(this);
+    // The framework's idle-time updating of panes, commands and title.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::OnIdle);
+}
+
+CMainFrame::~CMainFrame() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Building the menus, the toolbar and the status bar from the command table
+
+void CMainFrame::CreateActions() {
+    for (const CommandSpec& c : Commands()) {
+        if (!c.menuText && !c.toolbarSlot) continue;  // keys only
+        if (c.id == ID_FILE_MRU_FILE1) continue;       // the recent-file list, below
+        auto* a = new QAction(this);
+        // A toolbar-only command is named by its tool tip.
+        a->setText(c.menuText ? QString::fromLatin1(c.menuText) : ToolTipOf(c));
+        a->setStatusTip(StatusTipOf(c));
+        a->setToolTip(ToolTipOf(c).isEmpty() ? StatusTipOf(c) : ToolTipOf(c));
+        if (c.toolbarSlot) a->setIcon(ToolbarIcon(c.id));
+        a->setIconVisibleInMenu(false);
+        const bool checkable = c.id == ID_VIEW_TOOLBAR || c.id == ID_VIEW_STATUS_BAR ||
+                               QueryCommandState(c.id, Inputs()).checked.has_value();
+        a->setCheckable(checkable);
+        a->setData(c.id);
+        const int id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_actions[c.id] = a;
+    }
+
+    const CommandSpec* recent = FindCommand(ID_FILE_MRU_FILE1);
+    m_recentPlaceholder = new QAction(QString::fromLatin1(recent->menuText), this);
+    m_recentPlaceholder->setEnabled(false);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        auto* a = new QAction(this);
+        a->setStatusTip(StatusTipOf(*recent));
+        a->setVisible(false);
+        const int id = ID_FILE_MRU_FILE1 + i;
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_recentActions[i] = a;
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    for (const MenuSpec& spec : MenuBarLayout()) {
+        QMenu* top = menuBar()->addMenu(QString::fromLatin1(spec.title));
+        std::vector<QMenu*> open{top};
+        for (const MenuEntry& e : spec.entries) {
+            QMenu* m = open.back();
+            switch (e.kind) {
+            case MenuEntry::Command:
+                m->addAction(Action(e.id));
+                break;
+            case MenuEntry::Separator:
+                m->addSeparator();
+                break;
+            case MenuEntry::SubmenuBegin:
+                open.push_back(m->addMenu(QString::fromLatin1(e.title)));
+                break;
+            case MenuEntry::SubmenuEnd:
+                open.pop_back();
+                break;
+            case MenuEntry::RecentFiles:
+                m->addAction(m_recentPlaceholder);
+                for (QAction* a : m_recentActions) m->addAction(a);
+                break;
+            }
+        }
+        for (QMenu* m : top->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+        connect(top, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setIconSize(QSize(16, 16));
+    for (int slot = 1; slot <= kToolbarSlots; ++slot) {
+        const int id = ToolbarCommandAt(slot);
+        if (id)
+            m_toolBar->addAction(Action(id));
+        else
+            m_toolBar->addSeparator();
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusbar"));
+    // The message pane: prompts while a command is pointed at, "Ready" when
+    // there is none (a temporary message hides the normal widget).
+    m_readyLabel = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(m_readyLabel, 1);
+
+    m_modePane = new StatusPane(QStringLiteral("00000000000000"), bar);
+    for (const char* t : kModeTexts) m_modePane->AlsoFit(QString::fromLatin1(t));
+    m_ticksPane = new StatusPane(QStringLiteral("Tick 00000"), bar);
+    bar->addPermanentWidget(m_modePane);
+    bar->addPermanentWidget(m_ticksPane);
+
+    // Qt reports no lock-key state on this platform: the indicators stay
+    // greyed rather than show a state that may be wrong.
+    const char* const indicators[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        m_indicators[i] = new StatusPane(QString::fromLatin1(indicators[i]), bar);
+        m_indicators[i]->SetText(QString::fromLatin1(indicators[i]));
+        m_indicators[i]->setEnabled(false);
+        bar->addPermanentWidget(m_indicators[i]);
+    }
+    UpdatePanes();
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Routing and enabling
+
+void CMainFrame::SetHandler(Carrier carrier, int id, Handler handler) {
+    m_handlers[static_cast<int>(carrier)][id] = std::move(handler);
+    m_uiEntriesValid = false;
+}
+
+bool CMainFrame::HasHandler(int id) const {
+    for (const auto& map : m_handlers)
+        if (map.count(id)) return true;
+    return false;
+}
+
+EnablingInputs CMainFrame::Inputs() const {
+    EditController& editor = m_view->Editor();
+    return EnablingInputs{EvolveState, editor.GetEditMode(), editor.IsBrushStored(), m_view->CellSize(),
+                          GridShown()};
+}
+
+CommandUiState CMainFrame::CommandState(int id) const { return StateOf(id, HasHandler(id), Inputs()); }
+
+CommandUiState CMainFrame::StateOf(int id, bool hasHandler, const EnablingInputs& inputs) const {
+    CommandUiState state;
+    if (!hasHandler) {
+        state.enabled = false;
+        return state;
+    }
+    switch (id) {
+    case ID_VIEW_DESCRIPTION:
+        state.enabled = m_doc.HasDescription();
+        return state;
+    case ID_VIEW_TOOLBAR:
+        state.checked = !m_toolBar->isHidden();
+        return state;
+    case ID_VIEW_STATUS_BAR:
+        state.checked = !statusBar()->isHidden();
+        return state;
+    default:
+        if (IsRecentFileId(id)) return state;
+        return QueryCommandState(id, inputs);
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (m_doc.IsClosed()) return;
+    if (!CommandState(id).enabled) {
+        // A toolbar button toggles its own check mark when clicked: put it back.
+        UpdateCommandUI();
+        return;
+    }
+    for (const auto& map : m_handlers) {
+        const auto it = map.find(id);
+        if (it != map.end()) {
+            // The handler may replace itself; run a copy.
+            const Handler handler = it->second;
+            handler();
+            break;
+        }
+    }
+    if (!m_doc.IsClosed()) UpdateCommandUI();
+}
+
+void CMainFrame::ApplyState(QAction* action, const CommandUiState& state) {
+    if (action->isEnabled() != state.enabled) action->setEnabled(state.enabled);
+    if (state.checked && action->isCheckable() && action->isChecked() != *state.checked)
+        action->setChecked(*state.checked);
+}
+
+void CMainFrame::UpdateCommandUI() {
+    if (!m_uiEntriesValid) {
+        m_uiEntries.clear();
+        for (const auto& [id, action] : m_actions) m_uiEntries.push_back({id, action, HasHandler(id)});
+        for (QAction* a : m_recentActions) {
+            const int id = a->data().toInt();
+            m_uiEntries.push_back({id, a, HasHandler(id)});
+        }
+        m_uiEntriesValid = true;
+    }
+    const EnablingInputs inputs = Inputs();
+    for (const UiEntry& e : m_uiEntries)
+        if (e.action->isVisible()) ApplyState(e.action, StateOf(e.id, e.hasHandler, inputs));
+}
+
+// ---------------------------------------------------------------------------
+// Status
+
+void CMainFrame::UpdatePanes() {
+    m_modePane->SetText(PaneText(modeText));
+    m_ticksPane->SetText(PaneText(ticksText));
+}
+
+void CMainFrame::RefreshStatus() {
+    // Nothing of the idle-time updating runs while a command loops: the
+    // panes are painted here and now.
+    const bool mode = m_modePane->SetText(PaneText(modeText));
+    const bool ticks = m_ticksPane->SetText(PaneText(ticksText));
+    if (!statusBar()->isHidden()) {
+        if (mode) m_modePane->repaint();
+        if (ticks) m_ticksPane->repaint();
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnIdle() {
+    UpdatePanes();
+    UpdateCommandUI();
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle() {
+    QString title = QString::fromUtf8(m_doc.GetTitle()) + QStringLiteral(" - Petrisso");
+    if (title == m_shownTitle) return;
+    m_shownTitle = title;
+    // "[*]" in a file name is text, not Qt's modification marker.
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+void CMainFrame::SetRecentFiles(const QStringList& paths) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* a = m_recentActions[i];
+        if (i < paths.size()) {
+            QString shown = QDir::toNativeSeparators(paths[i]);
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+    m_recentPlaceholder->setVisible(paths.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Showing, activation, closing, dropping
+
+void CMainFrame::InitialUpdateFrame() {
+    m_view->OnInitialUpdate();
+    ActivateFrame();
+}
+
+void CMainFrame::ActivateFrame() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !isMinimized()) m_view->OnActivateView();
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Nothing is asked: unsaved changes are dropped. Closing the document
+    // stops every loop of evolution; they unwind once this returns, and the
+    // window, view and document stay alive until the program ends.
+    m_doc.Host().CloseDescriptionWindow();
+    m_doc.OnCloseDocument();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    QString path;
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                path = url.toLocalFile();
+                break;
+            }
+        }
+    }
+    if (path.isEmpty()) return QMainWindow::dropEvent(event);
+    event->acceptProposedAction();
+    activateWindow();
+    // Opened once the drop is over, like a command: the drag source is not
+    // kept waiting while the file is read and its messages are shown.
+    QTimer::singleShot(0, this, [this, path] { m_app.OpenDroppedFile(path); });
+}
+
+// ---------------------------------------------------------------------------
+// Accelerator keys
+
+bool CMainFrame::IsMainWindowWidget(QObject* object) const {
+    if (!object->isWidgetType()) return false;
+    const QWidget* w = static_cast<QWidget*>(object);
+    // The window itself, its children, and the toolbar when it floats.
+    for (; w; w = w->parentWidget()) {
+        if (w == this) return true;
+        if (w->isWindow() && w != m_toolBar) return false;
+    }
+    return false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // Keys reach the window untranslated while a generation pumps events,
+    // inside menus and in other windows.
+    if (InsideEventPump() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (!IsMainWindowWidget(watched)) return false;
+    const int id = MatchAccelerator(*static_cast<QKeyEvent*>(event));
+    if (!id) return false;
+    OnCommand(id);
+    return true;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main window: menu bar, toolbar and status bar built from the command
+// table, the board view in the middle, and the one place where commands are
+// dispatched: a command is checked against its enabling rule first and then
+// carried out by the first of view, document, frame and application that
+// has a handler for it.
+
+#include "app/CommandTable.h"
+#include "edit/CommandEnabling.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class GLApp;
+class GLDoc;
+class GLView;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class StatusPane;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(GLApp& app, GLDoc& doc);
+    ~CMainFrame() override;
+
+    GLView& View() const { return *m_view; }
+
+    // --- commands ---
+    using Handler = std::function<void()>;
+    void SetHandler(Carrier carrier, int id, Handler handler);
+    bool HasHandler(int id) const;
+    // Enabling rule, then the handler of the first carrier that has one.
+    // A disabled command, or one without a handler, does nothing.
+    void OnCommand(int id);
+    // Enabled state and check mark of a command as menus and toolbar show it.
+    CommandUiState CommandState(int id) const;
+
+    // The action of a command in the menus and toolbar (nullptr for a
+    // command that has none).
+    QAction* Action(int id) const;
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QAction* RecentFilePlaceholder() const { return m_recentPlaceholder; }
+    QAction* RecentFileAction(int index) const { return m_recentActions[index]; }
+
+    // --- status ---
+    // The status panes and every command's state to the screen at once.
+    void RefreshStatus();
+    // Enabled states and check marks of every action.
+    void UpdateCommandUI();
+    // What the framework does when it goes idle: panes, commands, title.
+    void OnIdle();
+    void UpdateTitle();
+    StatusPane* ModePane() const { return m_modePane; }
+    StatusPane* TicksPane() const { return m_ticksPane; }
+    QLabel* MessagePane() const { return m_readyLabel; }
+    StatusPane* IndicatorPane(int index) const { return m_indicators[index]; }
+
+    // --- life cycle ---
+    // The recent-file entries below "P&rint Setup...".
+    void SetRecentFiles(const QStringList& paths);
+    // The view's initial update followed by the frame's activation.
+    void InitialUpdateFrame();
+    // Shows the frame in its current placement; the show state the program
+    // was started with (minimised, say) is ignored.
+    void ActivateFrame();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    EnablingInputs Inputs() const;
+    void UpdatePanes();
+    bool IsMainWindowWidget(QObject* object) const;
+    void ApplyState(QAction* action, const CommandUiState& state);
+    CommandUiState StateOf(int id, bool hasHandler, const EnablingInputs& inputs) const;
+
+    GLApp& m_app;
+    GLDoc& m_doc;
+    GLView* m_view = nullptr;
+    std::array<std::map<int, Handler>, kCarrierCount> m_handlers;
+    std::map<int, QAction*> m_actions;
+    // What UpdateCommandUI walks through, every generation of a run: each
+    // action with the command it stands for and whether that has a handler.
+    struct UiEntry {
+        int id;
+        QAction* action;
+        bool hasHandler;
+    };
+    std::vector<UiEntry> m_uiEntries;
+    bool m_uiEntriesValid = false;
+    QToolBar* m_toolBar = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    std::array<QAction*, kRecentFileCount> m_recentActions{};
+    QLabel* m_readyLabel = nullptr;
+    StatusPane* m_modePane = nullptr;
+    StatusPane* m_ticksPane = nullptr;
+    std::array<StatusPane*, 3> m_indicators{};
+    QString m_shownTitle;
+};

@@ -1,0 +1,237 @@
+#include "app/CommandTable.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+using C = Carrier;
+
+constexpr Accelerator NoKey{};
+// A typed character, a key with Ctrl alone, a key with no modifier.
+constexpr Accelerator Ch(char c) { return {Accelerator::Char, c, {}}; }
+constexpr Accelerator Ctrl(Qt::Key k) { return {Accelerator::Key, k, Qt::ControlModifier}; }
+constexpr Accelerator Plain(Qt::Key k) { return {Accelerator::Key, k, {}}; }
+
+const CommandSpec kCommands[] = {
+    // id, name, menu text, prompt, accelerator, toolbar slot, carrier
+    {ID_EDIT_COPY_TO_SPARE, "ID_EDIT_COPY_TO_SPARE", "&Copy to Spare",
+     "Copy current life field to spare buffer", NoKey, 0, C::Document},
+    {ID_EDIT_SWAP_SPARE, "ID_EDIT_SWAP_SPARE", "&Swap Spare ",
+     "Swap current life field with spare buffer", NoKey, 0, C::Document},
+    {ID_RANDOM_10, "ID_RANDOM_10", "10%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_20, "ID_RANDOM_20", "20%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_30, "ID_RANDOM_30", "30%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_40, "ID_RANDOM_40", "40%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_50, "ID_RANDOM_50", "50%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_60, "ID_RANDOM_60", "60%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_70, "ID_RANDOM_70", "70%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_80, "ID_RANDOM_80", "80%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_90, "ID_RANDOM_90", "90%  Density", "Generate a random life field", NoKey, 0, C::Document},
+    {ID_RANDOM_100, "ID_RANDOM_100", "100% Density", "Generate a full life field", NoKey, 0, C::Document},
+    {ID_EVOLVE_GO, "ID_EVOLVE_GO", "&Go!", "Start continuous evolution\nGo! [Enter]",
+     Plain(Qt::Key_Return), 12, C::Document},
+    {ID_EVOLVE_STEP, "ID_EVOLVE_STEP", "&Single Step", "Evolve a single tick\nSingle Step", NoKey, 14,
+     C::Document},
+    {ID_EVOLVE_STOP, "ID_EVOLVE_STOP", "S&top", "Stop evolution\nStop", NoKey, 10, C::Document},
+    {ID_BRUSH_FLIP_HORIZ, "ID_BRUSH_FLIP_HORIZ", "Flip &Horiz", "Mirror brush right-to-left", NoKey, 0,
+     C::View},
+    {ID_BRUSH_FLIP_VERT, "ID_BRUSH_FLIP_VERT", "Flip &Vert", "Mirror brush top-to-bottom", NoKey, 0, C::View},
+    {ID_BRUSH_ROTATE, "ID_BRUSH_ROTATE", "Rotate    SPACE", "Rotate brush 90 degrees\nRotate Brush [SPACE]",
+     Plain(Qt::Key_Space), 18, C::View},
+    {ID_HELP_GAME_OF_LIFE, "ID_HELP_GAME_OF_LIFE", "The &Game of Life", "Describe the rules of Life", NoKey,
+     0, C::App},
+    {ID_HELP_PROGRAM_OPERATION, "ID_HELP_PROGRAM_OPERATION", "&Program operation",
+     "Describe this program's operation", NoKey, 0, C::App},
+    {ID_MODE_LINE, "ID_MODE_LINE", "Line mode", "Set line mode\nLine draw", NoKey, 6, C::View},
+    {ID_MODE_BRUSH, "ID_MODE_BRUSH", "Brush mode", "Set brush mode\nBrush draw", NoKey, 7, C::View},
+    {ID_MODE_FREEHAND, "ID_MODE_FREEHAND", "Freehand mode", "Set Freehand mode\nFreehand draw", NoKey, 5,
+     C::View},
+    {ID_EVOLVE_BENCHMARK, "ID_EVOLVE_BENCHMARK", nullptr, nullptr, Ctrl(Qt::Key_B), 0, C::Document},
+    {ID_EVOLVE_SLOW, "ID_EVOLVE_SLOW", "S&low Motion", "Start Slow-motion evolution\nGo Slowly", NoKey, 13,
+     C::Document},
+    {ID_PRESET_LEFT_GLIDER, "ID_PRESET_LEFT_GLIDER", nullptr, "Preset Brush: Left Glider\nLeft Glider", NoKey,
+     19, C::View},
+    {ID_PRESET_RIGHT_GLIDER, "ID_PRESET_RIGHT_GLIDER", nullptr, "Preset Brush: Right Glider\nRight Glider",
+     NoKey, 20, C::View},
+    {ID_PRESET_RIGHT_SPACESHIP, "ID_PRESET_RIGHT_SPACESHIP", nullptr,
+     "Preset Brush: Right Spaceship\nRight Spaceship", NoKey, 22, C::View},
+    {ID_PRESET_LEFT_GLIDER_GUN, "ID_PRESET_LEFT_GLIDER_GUN", nullptr,
+     "Preset Brush: Left Glider Gun\nLeft Glider Gun", NoKey, 23, C::View},
+    {ID_PRESET_RIGHT_GLIDER_GUN, "ID_PRESET_RIGHT_GLIDER_GUN", nullptr,
+     "Preset Brush: Right Glider Gun\nRight Glider Gun", NoKey, 24, C::View},
+    {ID_BRUSH_STORE, "ID_BRUSH_STORE", "S&tore", "Store Brush to Memory\nStore Brush", NoKey, 16, C::View},
+    {ID_BRUSH_RECALL, "ID_BRUSH_RECALL", "R&ecall", "Recall Brush from Memory\nRecall Brush", NoKey, 17,
+     C::View},
+    {ID_PRESET_LEFT_SPACESHIP, "ID_PRESET_LEFT_SPACESHIP", nullptr,
+     "Preset Brush: Left Spaceship\nLeft Spaceship", NoKey, 21, C::View},
+    {ID_PRESET_EATER, "ID_PRESET_EATER", nullptr, "Preset Brush: Eater\nEater", NoKey, 25, C::View},
+    {ID_EVOLVE_SET_SLOW_SPEED, "ID_EVOLVE_SET_SLOW_SPEED", "S&et Slow speed",
+     "Adjust Slow-motion speed\nSet Slow speed", NoKey, 0, C::Document},
+    {ID_EDIT_AGAR, "ID_EDIT_AGAR", "&Agar", "Stable pattern - but try adding a pixel somewhere!", NoKey, 0,
+     C::Document},
+    {ID_VIEW_TINY_CELLS, "ID_VIEW_TINY_CELLS", "T&iny Cells", "Display tiny cells", NoKey, 0, C::View},
+    {ID_VIEW_SMALL_CELLS, "ID_VIEW_SMALL_CELLS", "S&mall cells", "Display small cells", NoKey, 0, C::View},
+    {ID_VIEW_MEDIUM_CELLS, "ID_VIEW_MEDIUM_CELLS", "M&edium cells", "Display medium cells", NoKey, 0, C::View},
+    {ID_VIEW_LARGE_CELLS, "ID_VIEW_LARGE_CELLS", "L&arge cells", "Display large cells", NoKey, 0, C::View},
+    {ID_VIEW_GRID, "ID_VIEW_GRID", "&Grid", "Show or hide the Grid", NoKey, 0, C::View},
+    {ID_VIEW_ZOOM_OUT, "ID_VIEW_ZOOM_OUT", nullptr, "Zoom Out\nZoom Out [-]", Ch('-'), 27, C::View},
+    {ID_VIEW_ZOOM_IN, "ID_VIEW_ZOOM_IN", nullptr, "Zoom In\nZoom In [+]", Ch('+'), 28, C::View},
+    {ID_LAUNCH_COMPANION, "ID_LAUNCH_COMPANION", nullptr, nullptr, Ctrl(Qt::Key_L), 0, C::Document},
+    {ID_VIEW_DESCRIPTION, "ID_VIEW_DESCRIPTION", "&Description", "Show description from opened file (if any)",
+     NoKey, 0, C::Document},
+
+    {ID_FILE_NEW, "ID_FILE_NEW", "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1,
+     C::Document},
+    {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...\tCtrl+O", "Open a life field from file\nOpen",
+     Ctrl(Qt::Key_O), 2, C::App},
+    {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save\tCtrl+S", "Save the current life field to file\nSave",
+     Ctrl(Qt::Key_S), 3, C::Document},
+    {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", "Save the current life field with a new name\nSave As",
+     NoKey, 0, C::Document},
+    {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...",
+     "Change the printer and printing options\nPrint Setup", NoKey, 0, C::App},
+    {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...\tCtrl+P", "Print the current life field\nPrint",
+     Ctrl(Qt::Key_P), 0, C::View},
+    {ID_FILE_PRINT_DIRECT, "ID_FILE_PRINT_DIRECT", nullptr, nullptr, NoKey, 0, C::View},
+    {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", "Display full pages\nPrint Preview",
+     NoKey, 0, C::View},
+    {ID_FILE_MRU_FILE1, "ID_FILE_MRU_FILE1", "Recent File", "Open this document", NoKey, 0, C::App},
+    {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo    Ctrl+Z", "Undo the last action\nUndo", Ctrl(Qt::Key_Z),
+     9, C::Document},
+    {ID_APP_ABOUT, "ID_APP_ABOUT", "&About Petrisso...", "Revision and author information", NoKey, 0, C::App},
+    {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", "Quit the application\nExit", NoKey, 0, C::App},
+    {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", NoKey, 0,
+     C::Frame},
+    {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", "&Status Bar", "Show or hide the status bar\nToggle StatusBar",
+     NoKey, 0, C::Frame},
+};
+
+using E = MenuEntry;
+constexpr E Cmd(int id) { return {E::Command, id, nullptr}; }
+constexpr E Sep() { return {E::Separator, 0, nullptr}; }
+
+const MenuEntry kFileMenu[] = {
+    Cmd(ID_FILE_NEW),        Cmd(ID_FILE_OPEN),          Cmd(ID_FILE_SAVE),
+    Cmd(ID_FILE_SAVE_AS),    Sep(),                      Cmd(ID_FILE_PRINT),
+    Cmd(ID_FILE_PRINT_PREVIEW), Cmd(ID_FILE_PRINT_SETUP), Sep(),
+    {E::RecentFiles, ID_FILE_MRU_FILE1, nullptr},        Sep(),
+    Cmd(ID_APP_EXIT),
+};
+
+const MenuEntry kEditMenu[] = {
+    Cmd(ID_EDIT_UNDO),
+    Sep(),
+    Cmd(ID_EDIT_COPY_TO_SPARE),
+    Cmd(ID_EDIT_SWAP_SPARE),
+    {E::SubmenuBegin, 0, "&Random"},
+    Cmd(ID_RANDOM_10),
+    Cmd(ID_RANDOM_20),
+    Cmd(ID_RANDOM_30),
+    Cmd(ID_RANDOM_40),
+    Cmd(ID_RANDOM_50),
+    Cmd(ID_RANDOM_60),
+    Cmd(ID_RANDOM_70),
+    Cmd(ID_RANDOM_80),
+    Cmd(ID_RANDOM_90),
+    Cmd(ID_RANDOM_100),
+    {E::SubmenuEnd, 0, nullptr},
+    Cmd(ID_EDIT_AGAR),
+    Sep(),
+    Cmd(ID_MODE_FREEHAND),
+    Cmd(ID_MODE_LINE),
+    Cmd(ID_MODE_BRUSH),
+};
+
+const MenuEntry kViewMenu[] = {
+    Cmd(ID_VIEW_GRID),         Cmd(ID_VIEW_DESCRIPTION), Sep(),
+    Cmd(ID_VIEW_TINY_CELLS),   Cmd(ID_VIEW_SMALL_CELLS), Cmd(ID_VIEW_MEDIUM_CELLS),
+    Cmd(ID_VIEW_LARGE_CELLS),  Sep(),                    Cmd(ID_VIEW_TOOLBAR),
+    Cmd(ID_VIEW_STATUS_BAR),
+};
+
+const MenuEntry kEvolveMenu[] = {
+    Cmd(ID_EVOLVE_GO),   Cmd(ID_EVOLVE_SLOW),           Cmd(ID_EVOLVE_STEP),
+    Cmd(ID_EVOLVE_STOP), Cmd(ID_EVOLVE_SET_SLOW_SPEED), Cmd(ID_EDIT_UNDO),
+};
+
+const MenuEntry kBrushMenu[] = {
+    Cmd(ID_BRUSH_FLIP_HORIZ), Cmd(ID_BRUSH_FLIP_VERT), Cmd(ID_BRUSH_ROTATE),
+    Cmd(ID_BRUSH_STORE),      Cmd(ID_BRUSH_RECALL),
+};
+
+const MenuEntry kHelpMenu[] = {
+    Cmd(ID_HELP_GAME_OF_LIFE),
+    Cmd(ID_HELP_PROGRAM_OPERATION),
+    Cmd(ID_APP_ABOUT),
+};
+
+const MenuSpec kMenuBar[] = {
+    {"&File", kFileMenu},     {"&Edit", kEditMenu},   {"&View", kViewMenu},
+    {"Ev&olve", kEvolveMenu}, {"&Brush", kBrushMenu}, {"&Help", kHelpMenu},
+};
+
+bool IsRecentFileId(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
+
+}  // namespace
+
+std::span<const CommandSpec> Commands() { return kCommands; }
+
+const CommandSpec* FindCommand(int id) {
+    if (IsRecentFileId(id)) id = ID_FILE_MRU_FILE1;
+    for (const CommandSpec& c : kCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+QString StatusTipOf(const CommandSpec& c) {
+    if (!c.prompt) return {};
+    const QString p = QString::fromLatin1(c.prompt);
+    const qsizetype nl = p.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? p : p.left(nl);
+}
+
+QString ToolTipOf(const CommandSpec& c) {
+    if (!c.prompt) return {};
+    const QString p = QString::fromLatin1(c.prompt);
+    const qsizetype nl = p.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? QString() : p.mid(nl + 1);
+}
+
+std::span<const MenuSpec> MenuBarLayout() { return kMenuBar; }
+
+int ToolbarCommandAt(int slot) {
+    for (const CommandSpec& c : kCommands)
+        if (c.toolbarSlot == slot) return c.id;
+    return 0;
+}
+
+int MatchAccelerator(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // The Enter of the number pad is the same key as Return.
+    if (key == Qt::Key_Enter) key = Qt::Key_Return;
+    for (const CommandSpec& c : kCommands) {
+        const Accelerator& a = c.accel;
+        switch (a.kind) {
+        case Accelerator::None:
+            break;
+        case Accelerator::Char: {
+            // A typed character: whatever Shift or the number pad took to type
+            // it, but not with Ctrl or Alt, which type no character.
+            if (held & (Qt::ControlModifier | Qt::AltModifier)) break;
+            const bool typed = text.size() == 1 ? text.at(0) == QLatin1Char(char(a.key)) : key == a.key;
+            if (typed) return c.id;
+            break;
+        }
+        case Accelerator::Key:
+            if (key == a.key && held == a.modifiers) return c.id;
+            break;
+        }
+    }
+    return 0;
+}
+
+int MatchAccelerator(const QKeyEvent& event) {
+    return MatchAccelerator(event.key(), event.modifiers(), event.text());
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The program's commands as one table of data: for every command id its
+// name, menu text, prompt, accelerator key, toolbar slot and the class that
+// carries it out. The menus, the toolbar, the accelerators, the status tips
+// and the tool tips are all built from it.
+
+#include "app/CommandIds.h"
+
+#include <Qt>
+#include <QString>
+
+#include <span>
+
+class QKeyEvent;
+
+// Who carries a command out. Commands are offered to them in this order:
+// view, then document, then frame, then application.
+enum class Carrier : int {
+    View = 0,
+    Document = 1,
+    Frame = 2,
+    App = 3,
+};
+constexpr int kCarrierCount = 4;
+
+// An accelerator entry. A Char entry is a typed character ("+" on the main
+// keyboard with Shift or on the number pad alike); a Key entry is a key with
+// exactly the given modifiers (Shift, Ctrl, Alt), nothing else held.
+struct Accelerator {
+    enum Kind : int { None = 0, Char, Key };
+    Kind kind = None;
+    int key = 0;                       // Qt::Key, or the character for Char
+    Qt::KeyboardModifiers modifiers{};  // Key entries only
+};
+
+struct CommandSpec {
+    int id;
+    const char* name;       // ID_EVOLVE_GO ...
+    const char* menuText;   // exactly as the menu shows it; nullptr: in no menu
+    const char* prompt;     // status text, then "\n" and the tool tip; nullptr: none
+    Accelerator accel;      // kind None: no key
+    int toolbarSlot;        // 1..28 from the left (the missing slots are separators); 0: none
+    Carrier carrier;
+};
+
+// Every command, in id order.
+std::span<const CommandSpec> Commands();
+// The row of a command id; nullptr for an id the program does not know.
+// The recent-file ids ID_FILE_MRU_FILE1 .. +kRecentFileCount-1 share the row
+// of ID_FILE_MRU_FILE1.
+const CommandSpec* FindCommand(int id);
+
+// Prompt halves: the text of the message pane and the tool tip.
+QString StatusTipOf(const CommandSpec& c);
+QString ToolTipOf(const CommandSpec& c);
+
+// Menu bar layout. An entry is a command (by id), a separator, the start
+// and the end of a submenu, or the place of the recent-file list.
+struct MenuEntry {
+    enum Kind : int { Command, Separator, SubmenuBegin, SubmenuEnd, RecentFiles };
+    Kind kind;
+    int id;                // Command and RecentFiles
+    const char* title;     // SubmenuBegin
+};
+struct MenuSpec {
+    const char* title;
+    std::span<const MenuEntry> entries;
+};
+std::span<const MenuSpec> MenuBarLayout();
+
+// Toolbar slots 1..kToolbarSlots; a slot that no command occupies is a
+// separator.
+constexpr int kToolbarSlots = 28;
+// The command in a slot, or 0 for a separator.
+int ToolbarCommandAt(int slot);
+
+// Length of the recent-file list of the File menu.
+constexpr int kRecentFileCount = 4;
+
+// The command that a key press stands for, or 0 when it is no accelerator.
+int MatchAccelerator(const QKeyEvent& event);
+// The same from the parts of a key press.
+int MatchAccelerator(int key, Qt::KeyboardModifiers modifiers, const QString& text);

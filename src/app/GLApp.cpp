@@ -1,0 +1,276 @@
+#include "app/GLApp.h"
+
+#include "app/CMainFrame.h"
+#include "app/GLAboutDlg.h"
+#include "app/HelpBoxes.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/Icons.h"
+#include "app/QtDocHost.h"
+#include "edit/Presets.h"
+#include "life/GLDoc.h"
+#include "view/GLView.h"
+#include "view/Printing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+
+namespace {
+
+GLApp::FileDialogRunner& DialogRunner() {
+    static GLApp::FileDialogRunner runner;
+    return runner;
+}
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const QString kRecentGroup = QStringLiteral("Recent File List");
+
+}  // namespace
+
+GLApp::GLApp(const QString& settingsFile) {
+    if (settingsFile.isEmpty())
+        m_settings = std::make_unique<QSettings>(QStringLiteral("Petrisso"), QStringLiteral("Petrisso"));
+    else
+        m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+GLApp::~GLApp() {
+    // The frame (and the view in it) before the document they show.
+    if (m_host) m_host->CloseDescriptionWindow();
+    if (m_host) m_host->Attach(nullptr, nullptr);
+    m_frame.reset();
+    m_doc.reset();
+}
+
+GLView& GLApp::View() const { return m_frame->View(); }
+
+void GLApp::SetFileDialogRunner(FileDialogRunner runner) { DialogRunner() = std::move(runner); }
+
+bool GLApp::InitInstance(const QString& fileToOpen) {
+    QApplication::setWindowIcon(AppIcon());
+    LoadStdProfileSettings();
+
+    m_host = std::make_unique<QtDocHost>();
+    m_doc = std::make_unique<GLDoc>(*m_host);
+    m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
+    m_host->Attach(m_frame.get(), &m_frame->View());
+    RegisterCommands();
+    m_frame->SetRecentFiles(m_recentFiles);
+
+    // A file that cannot be opened has been reported; the program then
+    // starts with an empty document rather than not at all.
+    bool opened = false;
+    if (!fileToOpen.isEmpty()) opened = OpenDocumentFile(fileToOpen);
+    if (!opened) m_doc->OnNewDocument();
+
+    m_frame->InitialUpdateFrame();
+    m_started = true;
+    m_frame->UpdateTitle();
+    m_frame->UpdateCommandUI();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The command maps of view, document, frame and application
+
+void GLApp::RegisterCommands() {
+    CMainFrame& f = *m_frame;
+    GLDoc& doc = *m_doc;
+    GLView& view = f.View();
+    EditController& editor = view.Editor();
+
+    // Each handler goes to the carrier that the command table names for it.
+    const auto On = [&f](int id, CMainFrame::Handler h) {
+        f.SetHandler(FindCommand(id)->carrier, id, std::move(h));
+    };
+
+    // The view.
+    On(ID_MODE_FREEHAND, [&editor] { editor.SetEditMode(kFreehand); });
+    On(ID_MODE_LINE, [&editor] { editor.SetEditMode(kLine); });
+    On(ID_MODE_BRUSH, [&editor] { editor.SetEditMode(kDefineBrush); });
+    On(ID_BRUSH_FLIP_HORIZ, [&editor] { editor.OnFlipHoriz(); });
+    On(ID_BRUSH_FLIP_VERT, [&editor] { editor.OnFlipVert(); });
+    On(ID_BRUSH_ROTATE, [&editor] { editor.OnRotate(); });
+    On(ID_BRUSH_STORE, [&editor] { editor.OnStore(); });
+    On(ID_BRUSH_RECALL, [&editor] { editor.OnRecall(); });
+    for (int p = 0; p < kPresetCount; ++p) {
+        const PresetId preset = static_cast<PresetId>(p);
+        On(GetPresetPicture(preset).commandId, [&editor, preset] { editor.OnPreset(preset); });
+    }
+    On(ID_VIEW_TINY_CELLS, [&view] { view.SetCellSize(1); });
+    On(ID_VIEW_SMALL_CELLS, [&view] { view.SetCellSize(2); });
+    On(ID_VIEW_MEDIUM_CELLS, [&view] { view.SetCellSize(4); });
+    On(ID_VIEW_LARGE_CELLS, [&view] { view.SetCellSize(8); });
+    On(ID_VIEW_GRID, [&view] { view.OnGrid(); });
+    On(ID_VIEW_ZOOM_IN, [&view] { view.OnZoomIn(); });
+    On(ID_VIEW_ZOOM_OUT, [&view] { view.OnZoomOut(); });
+    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.m_current); });
+    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.m_current); });
+
+    // The document.
+    On(ID_EVOLVE_BENCHMARK, [&doc] { doc.OnBenchmark(); });
+    On(ID_EVOLVE_GO, [&doc] { doc.OnGo(); });
+    On(ID_EVOLVE_STEP, [&doc] { doc.OnSingleStep(); });
+    On(ID_EVOLVE_STOP, [&doc] { doc.OnStop(); });
+    On(ID_EDIT_UNDO, [&doc] { doc.OnUndo(); });
+    On(ID_EDIT_SWAP_SPARE, [&doc] { doc.OnSwapSpare(); });
+    On(ID_EDIT_COPY_TO_SPARE, [&doc] { doc.OnCopyToSpare(); });
+    On(ID_FILE_NEW, [&doc] { doc.OnClearField(); });
+    On(ID_EVOLVE_SLOW, [&doc] { doc.OnSlowMotion(); });
+    On(ID_EVOLVE_SET_SLOW_SPEED, [&doc] { doc.OnSetSlowSpeed(); });
+    void (GLDoc::*const random[])() = {&GLDoc::OnRandom10, &GLDoc::OnRandom20, &GLDoc::OnRandom30,
+                                         &GLDoc::OnRandom40, &GLDoc::OnRandom50, &GLDoc::OnRandom60,
+                                         &GLDoc::OnRandom70, &GLDoc::OnRandom80, &GLDoc::OnRandom90,
+                                         &GLDoc::OnRandom100};
+    for (int i = 0; i < 10; ++i) On(ID_RANDOM_10 + i, [&doc, fill = random[i]] { (doc.*fill)(); });
+    On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
+    On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
+    On(ID_VIEW_DESCRIPTION, [&doc] { doc.ShowDescription(); });
+    // The framework's document commands.
+    On(ID_FILE_SAVE, [this] { OnFileSave(); });
+    On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+
+    // The frame.
+    On(ID_VIEW_TOOLBAR, [&f] { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); });
+    On(ID_VIEW_STATUS_BAR, [&f] { f.statusBar()->setVisible(f.statusBar()->isHidden()); });
+
+    // The application.
+    On(ID_APP_ABOUT, [&f] { ShowAboutBox(&f); });
+    On(ID_HELP_GAME_OF_LIFE, [&f] { ShowGameOfLifeHelp(&f); });
+    On(ID_HELP_PROGRAM_OPERATION, [&f] { ShowProgramOperationHelp(&f); });
+    On(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    On(ID_FILE_PRINT_SETUP, [&f] { PrintSetup(&f); });
+    On(ID_APP_EXIT, [&f] { f.close(); });
+    for (int i = 0; i < kRecentFileCount; ++i) On(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+QString GLApp::PromptFileName(bool save, const QString& suggested) {
+    QFileDialog dialog(m_frame.get(), save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    // Qt's own dialog: its filter matches "*.lif" whatever the case of the
+    // name, so files named FIELD.LIF show too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Life Fields (*.lif)"));
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("lif"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
+    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+
+    const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
+    if (result != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return {};
+    m_lastDirectory = QFileInfo(files.first()).absolutePath();
+    return files.first();
+}
+
+void GLApp::OnFileOpen() {
+    const QString path = PromptFileName(false, QString());
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool GLApp::OpenDocumentFile(const QString& path) {
+    if (m_doc->IsClosed()) return false;
+    // SaveModified answers yes at once: the board is replaced without asking.
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_doc->OnOpenDocument(LocalPath(full))) return false;
+    AddToRecentFileList(full);
+    // The framework initialises its one view again for the opened document;
+    // before the window is first shown that is left to start-up.
+    if (m_started) m_frame->View().OnInitialUpdate();
+    m_frame->UpdateTitle();
+    m_frame->UpdateCommandUI();
+    return true;
+}
+
+void GLApp::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= m_recentFiles.size()) return;
+    const QString path = m_recentFiles.at(index);
+    if (!OpenDocumentFile(path)) RemoveFromRecentFileList(path);
+}
+
+void GLApp::OpenDroppedFile(const QString& path) { OpenDocumentFile(path); }
+
+void GLApp::OnFileSave() {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_doc->GetPathName()));
+    // Without a file, or one that can no longer be written, Save asks for a
+    // name like Save As.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isWritable())
+        OnFileSaveAs();
+    else
+        DoSave(path);
+}
+
+void GLApp::OnFileSaveAs() {
+    QString suggested = QFile::decodeName(QByteArray::fromStdString(m_doc->GetPathName()));
+    if (suggested.isEmpty()) {
+        suggested = QString::fromUtf8(m_doc->GetTitle());
+        if (!suggested.endsWith(QStringLiteral(".lif"), Qt::CaseInsensitive)) suggested += QStringLiteral(".lif");
+    }
+    const QString path = PromptFileName(true, suggested);
+    if (!path.isEmpty()) DoSave(path);
+}
+
+bool GLApp::DoSave(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_doc->OnSaveDocument(LocalPath(full))) return false;
+    AddToRecentFileList(full);
+    m_frame->UpdateTitle();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The recent-file list
+
+void GLApp::LoadStdProfileSettings() {
+    m_recentFiles.clear();
+    m_settings->beginGroup(kRecentGroup);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString path = m_settings->value(QStringLiteral("File%1").arg(i)).toString();
+        if (!path.isEmpty() && !m_recentFiles.contains(path)) m_recentFiles.append(path);
+    }
+    m_settings->endGroup();
+}
+
+void GLApp::SaveRecentFileList() {
+    m_settings->beginGroup(kRecentGroup);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString key = QStringLiteral("File%1").arg(i);
+        if (i <= m_recentFiles.size())
+            m_settings->setValue(key, m_recentFiles.at(i - 1));
+        else
+            m_settings->remove(key);
+    }
+    m_settings->endGroup();
+    m_settings->sync();
+    if (m_frame) m_frame->SetRecentFiles(m_recentFiles);
+}
+
+void GLApp::AddToRecentFileList(const QString& path) {
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > kRecentFileCount) m_recentFiles.removeLast();
+    SaveRecentFileList();
+}
+
+void GLApp::RemoveFromRecentFileList(const QString& path) {
+    m_recentFiles.removeAll(path);
+    SaveRecentFileList();
+}

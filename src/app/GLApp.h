@@ -1,0 +1,76 @@
+#pragma once
+// The application: binds the document, the main frame and the board view,
+// opens the file named on the command line or starts an empty document,
+// keeps the recent-file list, and carries the application's own commands
+// (file open, printer setup, the help boxes and About, exit).
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CMainFrame;
+class GLDoc;
+class GLView;
+class QFileDialog;
+class QSettings;
+class QtDocHost;
+
+class GLApp : public QObject {
+    Q_OBJECT
+public:
+    // settingsFile: where the recent-file list is kept; empty for the
+    // user's own settings of the program.
+    explicit GLApp(const QString& settingsFile = QString());
+    ~GLApp() override;
+
+    // Builds document, frame and view, opens the file (or starts an empty
+    // document) and shows the main window. Returns false when the program
+    // cannot run.
+    bool InitInstance(const QString& fileToOpen = QString());
+
+    GLDoc& Doc() const { return *m_doc; }
+    CMainFrame& Frame() const { return *m_frame; }
+    GLView& View() const;
+    QtDocHost& Host() const { return *m_host; }
+
+    // --- files ---
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // The open sequence: the document reads the file; on success the file
+    // joins the recent-file list, the view is initialised again and the
+    // title follows. False when the file could not be opened.
+    bool OpenDocumentFile(const QString& path);
+    // A recent-file entry (0 is the first); an entry that cannot be opened
+    // leaves the list.
+    void OnOpenRecentFile(int index);
+    // A file dropped on the main window.
+    void OpenDroppedFile(const QString& path);
+    QStringList RecentFiles() const { return m_recentFiles; }
+
+    // How the file dialogs are run; tests answer them in place of a user.
+    // The runner gets the dialog fully set up and returns its result code.
+    using FileDialogRunner = std::function<int(QFileDialog& dialog)>;
+    static void SetFileDialogRunner(FileDialogRunner runner);  // empty: exec()
+
+private:
+    void RegisterCommands();
+    void LoadStdProfileSettings();
+    void AddToRecentFileList(const QString& path);
+    void RemoveFromRecentFileList(const QString& path);
+    void SaveRecentFileList();
+    bool DoSave(const QString& path);
+    // A file name from the Open or Save As dialog; empty when cancelled.
+    QString PromptFileName(bool save, const QString& suggested);
+
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QtDocHost> m_host;
+    std::unique_ptr<GLDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    QStringList m_recentFiles;
+    QString m_lastDirectory;
+    bool m_started = false;  // the main window has had its first initial update
+};

@@ -1,0 +1,135 @@
+#include "app/QtDocHost.h"
+
+#include "app/CMainFrame.h"
+#include "app/GLSpeedDlg.h"
+#include "patterns/ui/Companion.h"
+#include "patterns/ui/GLDescDlg.h"
+#include "view/GLView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+
+namespace {
+
+int pumpDepth = 0;
+
+QtDocHost::MessageSink& Sink() {
+    static QtDocHost::MessageSink sink;
+    return sink;
+}
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+bool InsideEventPump() { return pumpDepth > 0; }
+
+QtDocHost::QtDocHost() = default;
+
+QtDocHost::~QtDocHost() { StopDiscarding(); }
+
+void QtDocHost::Attach(CMainFrame* frame, GLView* view) {
+    m_frame = frame;
+    m_view = view;
+}
+
+void QtDocHost::BeginCellPaint() {
+    if (m_view) m_view->BeginCellPaint();
+}
+
+void QtDocHost::PaintCell(int x, int y, int state) {
+    if (m_view) m_view->PaintCell(x, y, state);
+}
+
+void QtDocHost::EndCellPaint() {
+    if (m_view) m_view->EndCellPaint();
+}
+
+void QtDocHost::RefreshStatus() {
+    if (m_frame) m_frame->RefreshStatus();
+}
+
+void QtDocHost::PumpEvents() {
+    // Qt offers no "take one waiting event": one pass of the dispatcher over
+    // what is waiting now is the nearest to the classic two-message pump.
+    ++pumpDepth;
+    QCoreApplication::processEvents();
+    --pumpDepth;
+    // A mouse event that was waiting when a file was read has been seen by
+    // now; later ones are the user's new actions.
+    if (m_discardArmed) StopDiscarding();
+}
+
+void QtDocHost::UpdateAllViews() {
+    if (m_view) m_view->OnUpdate();
+}
+
+void QtDocHost::SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void QtDocHost::ShowWarningBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Petrisso"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtDocHost::ShowMessage(const std::string& text) {
+    QWidget* parent = m_frame;
+    const QString message = FromUtf8(text);
+    if (Sink())
+        Sink()(parent, message);
+    else
+        ShowWarningBox(parent, message);
+}
+
+void QtDocHost::OpenDescriptionWindow(const std::string& text, const std::string& caption) {
+    ::OpenDescriptionWindow(FromUtf8(text), FromUtf8(caption));
+}
+
+void QtDocHost::CloseDescriptionWindow() { ::CloseDescriptionWindow(); }
+
+void QtDocHost::StartCompanion(const std::string& filePath) {
+    ::StartCompanion(QFile::decodeName(QByteArray::fromStdString(filePath)));
+}
+
+void QtDocHost::RunSlowSpeedDialog() { ::RunSlowSpeedDialog(m_frame); }
+
+// Qt keeps no queue of waiting mouse messages that a program could take one
+// from. The nearest equivalent: the next mouse event that arrives before the
+// program has caught up with its waiting events (the event loop is about to
+// wait, or the pump of a generation is done) is dropped; after that nothing
+// is dropped any more.
+void QtDocHost::DiscardOneMouseEvent() {
+    if (m_discardArmed) return;
+    m_discardArmed = true;
+    qApp->installEventFilter(this);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &QtDocHost::StopDiscarding,
+                Qt::UniqueConnection);
+}
+
+void QtDocHost::StopDiscarding() {
+    if (!m_discardArmed) return;
+    m_discardArmed = false;
+    if (qApp) qApp->removeEventFilter(this);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        disconnect(d, &QAbstractEventDispatcher::aboutToBlock, this, &QtDocHost::StopDiscarding);
+}
+
+bool QtDocHost::eventFilter(QObject* watched, QEvent* event) {
+    if (m_discardArmed && event->spontaneous()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            StopDiscarding();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

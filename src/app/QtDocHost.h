@@ -1,0 +1,59 @@
+#pragma once
+// The document's host in the desktop program: cells go to the view, status
+// to the main frame, messages to message boxes, and the pump of every
+// generation to Qt's event dispatcher.
+
+#include "life/DocHost.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class CMainFrame;
+class GLView;
+class QWidget;
+
+class QtDocHost : public QObject, public DocHost {
+    Q_OBJECT
+public:
+    QtDocHost();
+    ~QtDocHost() override;
+
+    // The frame and its view, once they exist. Until then the host paints
+    // nothing and shows its messages without a parent window.
+    void Attach(CMainFrame* frame, GLView* view);
+
+    void BeginCellPaint() override;
+    void PaintCell(int x, int y, int state) override;
+    void EndCellPaint() override;
+    void RefreshStatus() override;
+    void PumpEvents() override;
+    void UpdateAllViews() override;
+    void ShowMessage(const std::string& text) override;
+    void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;
+    void CloseDescriptionWindow() override;
+    void DiscardOneMouseEvent() override;
+    void StartCompanion(const std::string& filePath) override;
+    void RunSlowSpeedDialog() override;
+
+    // How messages reach the user: by default a modal warning box titled
+    // "Petrisso" over the main window. Tests put a recorder in its place.
+    using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
+    static void SetMessageSink(MessageSink sink);  // an empty sink restores the box
+    static void ShowWarningBox(QWidget* parent, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StopDiscarding();
+
+    CMainFrame* m_frame = nullptr;
+    GLView* m_view = nullptr;
+    bool m_discardArmed = false;
+};
+
+// True while a generation's pump is dispatching events: accelerator keys
+// are not translated then.
+bool InsideEventPump();

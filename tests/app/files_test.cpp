@@ -1,0 +1,307 @@
+// Files through the program's own paths: the Open and Save As dialogs (run
+// by a stand-in user), Save, failed saves, the recent-file list, dropped
+// files, the file named at start-up, and the reader's message boxes.
+
+#include "patterns/Life105.h"
+#include "support/AppHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A blinker around the centre, in the pattern format.
+const QByteArray kBlinker = "#Life 1.05\r\n#N\r\n-1 0\r\n0 0\r\n1 0\r\n";
+
+class FilesTest : public AppTest {
+protected:
+    // Answers the next file dialog with `name` (relative to the test's
+    // folder), after letting `inspect` look at it; returns Rejected for an
+    // empty name.
+    void AnswerDialogWith(const QString& name, std::function<void(QFileDialog&)> inspect = {}) {
+        GLApp::SetFileDialogRunner([this, name, inspect](QFileDialog& dialog) {
+            ++dialogs;
+            if (inspect) inspect(dialog);
+            if (name.isEmpty()) return int(QDialog::Rejected);
+            dialog.selectFile(name.startsWith(QLatin1Char('/')) ? name : Path(name));
+            static_cast<QDialog&>(dialog).accept();  // the dialog's own checks run
+            return dialog.result();
+        });
+    }
+
+    int dialogs = 0;
+};
+
+TEST_F(FilesTest, OpenDialogListsLifeFieldsOfEitherCaseAndOpensTheChosenOne) {
+    WriteAll(Path("lower.lif"), kBlinker);
+    WriteAll(Path("UPPER.LIF"), "#Life 1.05\r\n0 0\r\n");
+    WriteAll(Path("other.txt"), kBlinker);
+    QStringList listed;
+    AnswerDialogWith("UPPER.LIF", [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open"));
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Life Fields (*.lif)")});
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        // What the dialog's list shows of the folder.
+        dialog.setDirectory(Path(QString()));
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex dir = model->index(Path(QString()));
+        for (int i = 0; i < 500 && model->rowCount(dir) < 2; ++i) QTest::qWait(10);
+        QTest::qWait(50);  // the rest of the listing
+        for (int r = 0; r < model->rowCount(dir); ++r) listed << model->index(r, 0, dir).data().toString();
+    });
+
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(dialogs, 1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("UPPER.LIF"), QStringLiteral("lower.lif")}));
+    EXPECT_EQ(LiveCells(Doc().m_current), 1);
+    EXPECT_EQ(Doc().GetCell(150, 100), 1);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("UPPER.LIF - Petrisso"));
+    EXPECT_EQ(App().RecentFiles(), QStringList{Path("UPPER.LIF")});
+    EXPECT_TRUE(messages.empty());
+
+    // A cancelled dialog changes nothing.
+    AnswerDialogWith(QString());
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("UPPER.LIF - Petrisso"));
+    EXPECT_EQ(LiveCells(Doc().m_current), 1);
+}
+
+TEST_F(FilesTest, SaveAsAddsTheSuffixAndSaveWritesToTheSameFile) {
+    Doc().SetCell(150, 100, 1);
+    Doc().SetCell(151, 100, 1);
+    AnswerDialogWith("field", [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save As"));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("lif"));
+    });
+    // Save without a file asks for a name like Save As.
+    Act(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ReadAll(Path("field.lif")), QByteArray("#Life 1.05\r\n#N\r\n0 0\r\n1 0\r\n"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("field.lif - Petrisso"));
+    EXPECT_EQ(App().RecentFiles(), QStringList{Path("field.lif")});
+
+    // Now Save writes the same file without asking.
+    Doc().SetCell(151, 100, 0);
+    Act(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ReadAll(Path("field.lif")), QByteArray("#Life 1.05\r\n#N\r\n0 0\r\n"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FilesTest, FailedSaveShowsOneMessageAndLeavesEverythingAsItWas) {
+    WriteAll(Path("kept.lif"), kBlinker);
+    ASSERT_TRUE(App().OpenDocumentFile(Path("kept.lif")));
+    ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("folder")));
+    WriteAll(Path("folder/inside.lif"), "x");
+
+    // Save As into a folder that does not exist, and Save to a file that has
+    // become a folder since.
+    for (bool saveAs : {true, false}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        messages.clear();
+        if (saveAs) {
+            AnswerDialogWith(Path("missing/field.lif"));
+            Frame().OnCommand(ID_FILE_SAVE_AS);
+            EXPECT_EQ(dialogs, 1);
+        } else {
+            const std::string kept = Doc().GetPathName();
+            Doc().SetPathName(QFile::encodeName(Path("folder")).toStdString());
+            Frame().OnCommand(ID_FILE_SAVE);
+            EXPECT_EQ(dialogs, 1);  // no dialog: the path exists and can be written
+            Doc().SetPathName(kept);
+        }
+        EXPECT_EQ(messages.size(), 1u);
+        if (!messages.empty()) {
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot save file!\n\n")));
+        }
+        EXPECT_EQ(Frame().windowTitle(), QStringLiteral("kept.lif - Petrisso"));
+        EXPECT_EQ(App().RecentFiles(), QStringList{Path("kept.lif")});
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+    EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+    EXPECT_EQ(QDir(Path("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("inside.lif")});
+    EXPECT_EQ(ReadAll(Path("folder/inside.lif")), QByteArray("x"));
+    EXPECT_EQ(ReadAll(Path("kept.lif")), kBlinker);
+}
+
+TEST_F(FilesTest, RecentFileListKeepsFourAndOpensItsEntries) {
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        const QString p = Path(QStringLiteral("f%1.lif").arg(i));
+        WriteAll(p, QByteArray("#Life 1.05\r\n") + QByteArray::number(i) + " 0\r\n");
+        paths << p;
+        ASSERT_TRUE(App().OpenDocumentFile(p));
+    }
+    EXPECT_EQ(App().RecentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_FALSE(Frame().RecentFilePlaceholder()->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Frame().RecentFileAction(i)->isVisible());
+        EXPECT_TRUE(Frame().RecentFileAction(i)->text().startsWith(QStringLiteral("&%1 ").arg(i + 1)));
+    }
+    // The entries stand below "P&rint Setup..." in the File menu.
+    const QList<QAction*> file = Frame().menuBar()->actions()[0]->menu()->actions();
+    const qsizetype setup = file.indexOf(Act(ID_FILE_PRINT_SETUP));
+    EXPECT_TRUE(file[setup + 1]->isSeparator());
+    EXPECT_EQ(file[setup + 2], Frame().RecentFilePlaceholder());
+    EXPECT_EQ(file[setup + 3], Frame().RecentFileAction(0));
+
+    // The third entry (f3.lif) opens its file and moves to the top.
+    Frame().RecentFileAction(2)->trigger();
+    EXPECT_EQ(Doc().GetCell(153, 100), 1);
+    EXPECT_EQ(App().RecentFiles().first(), paths[2]);
+
+    // An entry whose file has gone is reported and leaves the list.
+    QFile::remove(paths[1]);
+    const qsizetype gone = App().RecentFiles().indexOf(paths[1]);
+    Frame().RecentFileAction(static_cast<int>(gone))->trigger();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(App().RecentFiles().contains(paths[1]));
+    EXPECT_EQ(Doc().GetCell(153, 100), 1);
+
+    // The list outlives the program.
+    const QStringList kept = App().RecentFiles();
+    GLApp second(Path("settings.ini"));
+    ASSERT_TRUE(second.InitInstance());
+    EXPECT_EQ(second.RecentFiles(), kept);
+}
+
+TEST_F(FilesTest, ARecentFileOpenedDuringARunIsEvolvedFurther) {
+    WriteAll(Path("blinker.lif"), kBlinker);
+    ASSERT_TRUE(App().OpenDocumentFile(Path("blinker.lif")));
+    Doc().RandomFill(50);
+    int32_t tickAtOpen = -1;
+    RunGo(5, [&] {
+        Frame().RecentFileAction(0)->trigger();
+        tickAtOpen = Doc().GetTick();
+        // Let a few more generations run on the loaded board.
+        QTimer::singleShot(30, [&] { ClickToolbar(ID_EVOLVE_STOP); });
+    });
+    EXPECT_EQ(tickAtOpen, 0);
+    EXPECT_GT(Doc().GetTick(), 0);
+    // A blinker stays a blinker: three cells in either phase.
+    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+}
+
+TEST_F(FilesTest, FileNamesShowAsTheyAreInTitleAndRecentList) {
+    const QString name = QStringLiteral("a&b [*].lif");
+    WriteAll(Path(name), kBlinker);
+    ASSERT_TRUE(App().OpenDocumentFile(Path(name)));
+    ASSERT_NE(Frame().windowHandle(), nullptr);
+    EXPECT_EQ(Frame().windowHandle()->title(), name + QStringLiteral(" - Petrisso"));
+    // "&&" shows one ampersand and makes no access key.
+    QString shown = Path(name);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    EXPECT_EQ(Frame().RecentFileAction(0)->text(), QStringLiteral("&1 ") + shown);
+}
+
+TEST_F(FilesTest, DroppedFileIsOpened) {
+    WriteAll(Path("dropped.lif"), kBlinker);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path("dropped.lif"))});
+    const QPoint at = Frame().rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    // Opened once the drop is over.
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
+    for (int i = 0; i < 100 && LiveCells(Doc().m_current) == 0; ++i) QTest::qWait(10);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("dropped.lif - Petrisso"));
+    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+}
+
+TEST_F(FilesTest, ReaderMessagesAreWarningBoxesTitledPetrisso) {
+    WriteAll(Path("bad.lif"), "#Life 1.05\r\n#R 34/34\r\n0 0\r\n");
+    QtDocHost::SetMessageSink({});  // the real boxes
+    struct Box {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    std::vector<Box> boxes;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back({box->icon(), box->windowTitle(), box->text()});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    EXPECT_TRUE(App().OpenDocumentFile(Path("bad.lif")));
+    EXPECT_FALSE(App().OpenDocumentFile(Path("absent.lif")));
+    poll.stop();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Box& b : boxes) {
+        EXPECT_EQ(b.icon, QMessageBox::Warning);
+        EXPECT_EQ(b.title, QStringLiteral("Petrisso"));
+    }
+    EXPECT_EQ(boxes[0].text.toStdString(), UnsupportedRuleMessage("#R 34/34"));
+    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Cannot open file!")));
+}
+
+TEST_F(FilesTest, DescriptionCommandIsEnabledWhileTheDocumentHasOne) {
+    WriteAll(Path("described.lif"), "#Life 1.05\r\n#D A blinker.\r\n-1 0\r\n0 0\r\n1 0\r\n");
+    EXPECT_FALSE(Act(ID_VIEW_DESCRIPTION)->isEnabled());
+    ASSERT_TRUE(App().OpenDocumentFile(Path("described.lif")));
+    EXPECT_TRUE(Act(ID_VIEW_DESCRIPTION)->isEnabled());
+    Frame().OnCommand(ID_FILE_NEW);
+    EXPECT_FALSE(Act(ID_VIEW_DESCRIPTION)->isEnabled());
+}
+
+class StartWithFileTest : public AppTest {
+protected:
+    QString FileToOpen() const override {
+        const QString p = Path("start.lif");
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly)) f.write(kBlinker);
+        return p;
+    }
+};
+
+TEST_F(StartWithFileTest, FileNamedAtStartUpIsOpened) {
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("start.lif - Petrisso"));
+    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(App().RecentFiles(), QStringList{Path("start.lif")});
+}
+
+class StartWithMissingFileTest : public AppTest {
+protected:
+    QString FileToOpen() const override { return Path("nowhere/missing.lif"); }
+};
+
+TEST_F(StartWithMissingFileTest, UnopenableFileIsReportedAndAnEmptyDocumentStarts) {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open file!")));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
+    EXPECT_EQ(LiveCells(Doc().m_current), 0);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(App().RecentFiles().isEmpty());
+}
+
+}  // namespace

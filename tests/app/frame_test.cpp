@@ -1,0 +1,306 @@
+// The main window at work: keys reach their commands (and do nothing while
+// the board evolves), Go! and Stop with the ticks pane counting, command
+// states on the actions, the status panes, the title, closing.
+
+#include "app/StatusPane.h"
+#include "support/AppHarness.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+class FrameTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Frame().activateWindow();
+        QTest::qWait(1);
+    }
+
+    // A key press as the window system delivers it: to the focus widget of
+    // the main window (the board view).
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        QApplication::sendEvent(View().viewport(), &press);
+    }
+
+    QString TicksPane() { return Frame().TicksPane()->Text(); }
+};
+
+TEST_F(FrameTest, KeysReachTheirCommands) {
+    // Ctrl+N clears the board.
+    Doc().RandomFill(50);
+    ASSERT_GT(LiveCells(Doc().m_current), 0);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(LiveCells(Doc().m_current), 0);
+
+    // "+" zooms in whichever way it is typed; "-" zooms out.
+    ASSERT_EQ(View().CellSize(), 4);
+    Press(Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
+    EXPECT_EQ(View().CellSize(), 8);
+    Press(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    EXPECT_EQ(View().CellSize(), 4);
+    Press(Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-"));
+    EXPECT_EQ(View().CellSize(), 2);
+    Press(Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    EXPECT_EQ(View().CellSize(), 4);
+
+    // Ctrl+Z undoes the clearing.
+    Doc().RandomFill(30);
+    const int seeded = LiveCells(Doc().m_current);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LiveCells(Doc().m_current), seeded);
+}
+
+TEST_F(FrameTest, EnterStartsGoOnlyWithoutModifiers) {
+    for (Qt::KeyboardModifiers m : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
+        Press(Qt::Key_Return, m, QStringLiteral("\r"));
+        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(Doc().GetTick(), 0);
+    }
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(50, [&] {
+            ran = EvolveState == kEvolveRunning && Doc().GetTick() > 0;
+            Doc().OnStop();
+        });
+    });
+    Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+}
+
+TEST_F(FrameTest, SpaceRotatesOnlyInBrushEdit) {
+    // Freehand: Rotate is disabled, the key does nothing.
+    Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(View().Editor().GetEditMode(), kFreehand);
+
+    Frame().OnCommand(ID_PRESET_LEFT_GLIDER_GUN);  // a 36 x 9 brush, Brush Edit
+    ASSERT_EQ(View().Editor().GetEditMode(), kBrushEdit);
+    ASSERT_EQ(View().Editor().GetBrush().width, 36);
+    Press(Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" "));
+    EXPECT_EQ(View().Editor().GetBrush().width, 36);
+    Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(View().Editor().GetBrush().width, 9);
+    EXPECT_EQ(View().Editor().GetBrush().height, 36);
+}
+
+TEST_F(FrameTest, GoThenStopButtonCountsTicksInThePane) {
+    Doc().RandomFill(50);
+    QString paneDuringRun;
+    int32_t tickDuringRun = 0;
+    RunGo(20, [&] {
+        // The pane follows every generation although the program never
+        // went idle.
+        paneDuringRun = TicksPane();
+        tickDuringRun = Doc().GetTick();
+        ClickToolbar(ID_EVOLVE_STOP);
+    });
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_GE(tickDuringRun, 20);
+    EXPECT_EQ(paneDuringRun, QString::fromStdString(FormatTicks(tickDuringRun)).chopped(1));
+    // The generation that was under way when Stop came is the last.
+    EXPECT_EQ(Doc().GetTick(), tickDuringRun);
+    EXPECT_EQ(TicksPane(), QString::fromStdString(FormatTicks(Doc().GetTick())).chopped(1));
+    EXPECT_FALSE(TicksPane().endsWith(QLatin1Char('\n')));
+}
+
+TEST_F(FrameTest, KeysDoNothingDuringARunButMenusAndToolbarDo) {
+    Doc().RandomFill(50);
+    int cellSize = 0;
+    int liveBefore = 0;
+    int liveAfter = 0;
+    int evolveAfterEnter = -1;
+    RunGo(5, [&] {
+        liveBefore = LiveCells(Doc().m_current);
+        // Keys whose commands are enabled during a run, and keys of
+        // commands that are not: none of them has any effect.
+        Press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+        Press(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+        Press(Qt::Key_N, Qt::ControlModifier);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        Press(Qt::Key_B, Qt::ControlModifier);
+        Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        evolveAfterEnter = Doc().LoopDepth();
+        cellSize = View().CellSize();
+        liveAfter = LiveCells(Doc().m_current);
+        // The toolbar still works: zoom out, then stop.
+        ClickToolbar(ID_VIEW_ZOOM_OUT);
+        ClickToolbar(ID_EVOLVE_STOP);
+    });
+    EXPECT_EQ(cellSize, 4);
+    EXPECT_EQ(liveAfter, liveBefore);
+    EXPECT_EQ(evolveAfterEnter, 1);  // no nested Go!, no benchmark
+    EXPECT_EQ(View().CellSize(), 2);
+    EXPECT_GE(Doc().GetTick(), 5);
+    // Outside the run the keys work again.
+    Press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+    EXPECT_EQ(View().CellSize(), 4);
+}
+
+TEST_F(FrameTest, ActionsFollowTheEnablingRulesDuringAndAfterARun) {
+    struct Expect {
+        int id;
+        bool enabledRunning;
+        bool enabledStopped;
+    };
+    const Expect table[] = {
+        {ID_EVOLVE_STOP, true, false},        {ID_EVOLVE_STEP, false, true},
+        {ID_EDIT_UNDO, false, true},          {ID_EDIT_COPY_TO_SPARE, false, true},
+        {ID_EDIT_SWAP_SPARE, false, true},    {ID_FILE_NEW, false, true},
+        {ID_FILE_OPEN, false, true},          {ID_FILE_SAVE, false, true},
+        {ID_FILE_SAVE_AS, false, true},       {ID_EVOLVE_GO, true, true},
+        {ID_RANDOM_50, true, true},           {ID_VIEW_ZOOM_IN, true, true},
+        {ID_APP_EXIT, true, true},            {ID_BRUSH_ROTATE, false, false},
+        {ID_VIEW_DESCRIPTION, false, false},
+    };
+    Doc().RandomFill(50);
+    std::vector<bool> running;
+    bool goChecked = false;
+    int32_t tickBeforeUndo = 0;
+    int32_t tickAfterUndo = 0;
+    RunGo(3, [&] {
+        for (const Expect& e : table) running.push_back(Act(e.id)->isEnabled());
+        goChecked = Act(ID_EVOLVE_GO)->isChecked();
+        // A disabled command does nothing, also when it is asked for
+        // directly: Undo would put the board back to tick 0.
+        tickBeforeUndo = Doc().GetTick();
+        Frame().OnCommand(ID_EDIT_UNDO);
+        tickAfterUndo = Doc().GetTick();
+        Act(ID_EVOLVE_STOP)->trigger();
+    });
+    ASSERT_EQ(running.size(), std::size(table));
+    for (size_t i = 0; i < std::size(table); ++i) {
+        EXPECT_EQ(running[i], table[i].enabledRunning) << "running, command 0x" << std::hex << table[i].id;
+        EXPECT_EQ(Act(table[i].id)->isEnabled(), table[i].enabledStopped)
+            << "stopped, command 0x" << std::hex << table[i].id;
+    }
+    EXPECT_TRUE(goChecked);
+    EXPECT_FALSE(Act(ID_EVOLVE_GO)->isChecked());
+    EXPECT_EQ(tickAfterUndo, tickBeforeUndo);
+
+    // Check marks follow the view too, whichever way the command came.
+    Frame().OnCommand(ID_VIEW_LARGE_CELLS);
+    EXPECT_TRUE(Act(ID_VIEW_LARGE_CELLS)->isChecked());
+    EXPECT_FALSE(Act(ID_VIEW_MEDIUM_CELLS)->isChecked());
+    Act(ID_VIEW_GRID)->trigger();
+    EXPECT_FALSE(GridShown());
+    EXPECT_FALSE(Act(ID_VIEW_GRID)->isChecked());
+}
+
+TEST_F(FrameTest, CommandsGoToTheFirstCarrierWithAHandlerAndNeedOne) {
+    // The shell's print request has no handler here: disabled, and asking
+    // for it does nothing.
+    EXPECT_FALSE(Frame().CommandState(ID_FILE_PRINT_DIRECT).enabled);
+    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
+
+    std::vector<Carrier> ran;
+    for (Carrier c : {Carrier::App, Carrier::Frame, Carrier::Document})
+        Frame().SetHandler(c, ID_FILE_PRINT_DIRECT, [&ran, c] { ran.push_back(c); });
+    EXPECT_TRUE(Frame().CommandState(ID_FILE_PRINT_DIRECT).enabled);
+    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
+    Frame().SetHandler(Carrier::View, ID_FILE_PRINT_DIRECT, [&ran] { ran.push_back(Carrier::View); });
+    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(ran, (std::vector<Carrier>{Carrier::Document, Carrier::View}));
+}
+
+TEST_F(FrameTest, StatusBarPanesAndIndicators) {
+    EXPECT_EQ(Frame().MessagePane()->text(), QStringLiteral("Ready"));
+    EXPECT_TRUE(Frame().MessagePane()->isVisible());
+
+    // Pointing at a toolbar button shows its prompt in the message pane;
+    // leaving it brings "Ready" back.
+    QWidget* go = Frame().ToolBar()->widgetForAction(Act(ID_EVOLVE_GO));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), go->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(go, &enter);
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Start continuous evolution"));
+    EXPECT_FALSE(Frame().MessagePane()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(go, &leave);
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Frame().MessagePane()->isVisible());
+
+    EXPECT_EQ(Frame().ModePane()->Text(), QStringLiteral("Freehand Edit"));
+    const QFontMetrics fm = Frame().statusBar()->fontMetrics();
+    EXPECT_GE(Frame().ModePane()->width(), fm.horizontalAdvance(QStringLiteral("00000000000000")));
+    for (const char* mode : {"Freehand Edit", "Line Edit", "Define Brush", "Brush Edit"})
+        EXPECT_GE(Frame().ModePane()->width(), fm.horizontalAdvance(QString::fromLatin1(mode)));
+    EXPECT_GE(Frame().TicksPane()->width(), fm.horizontalAdvance(QStringLiteral("Tick 00000")));
+
+    Frame().OnCommand(ID_MODE_LINE);
+    EXPECT_EQ(Frame().ModePane()->Text(), QStringLiteral("Line Edit"));
+
+    // Qt reports no lock-key state here: greyed, never lit wrongly.
+    const char* const names[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Frame().IndicatorPane(i)->Text(), QString::fromLatin1(names[i]));
+        EXPECT_FALSE(Frame().IndicatorPane(i)->isEnabled());
+    }
+
+    // The toolbar and the status bar switch with their check marks.
+    Frame().OnCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(Frame().statusBar()->isHidden());
+    EXPECT_FALSE(Act(ID_VIEW_STATUS_BAR)->isChecked());
+    Act(ID_VIEW_TOOLBAR)->trigger();
+    EXPECT_TRUE(Frame().ToolBar()->isHidden());
+    EXPECT_FALSE(Act(ID_VIEW_TOOLBAR)->isChecked());
+    Act(ID_VIEW_TOOLBAR)->trigger();
+    Act(ID_VIEW_STATUS_BAR)->trigger();
+    EXPECT_FALSE(Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(Act(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(Act(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+TEST_F(FrameTest, BenchmarkResultReachesTheModePaneWithoutItsLineFeed) {
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Doc().GetTick(), 25);
+    Frame().OnIdle();
+    EXPECT_TRUE(Frame().ModePane()->Text().endsWith(QStringLiteral(" s/gen"))) << Frame().ModePane()->Text().toStdString();
+}
+
+TEST_F(FrameTest, TitleAndActivation) {
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(Frame().isMinimized());
+    // The frame comes up in its placement whatever state it was asked for.
+    Frame().setWindowState(Qt::WindowMinimized);
+    Frame().ActivateFrame();
+    EXPECT_FALSE(Frame().isMinimized());
+    EXPECT_TRUE(Frame().isVisible());
+
+    // Activation of the main window centres the board.
+    View().horizontalScrollBar()->setValue(0);
+    View().verticalScrollBar()->setValue(0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&Frame(), &activate);
+    const QSize client = View().ClientSize();
+    EXPECT_EQ(View().GetScrollPosition().x(), std::clamp((1800 - client.width()) / 2, 0,
+                                                         View().horizontalScrollBar()->maximum()));
+    EXPECT_EQ(View().GetScrollPosition().y(), std::clamp((1200 - client.height()) / 2, 0,
+                                                         View().verticalScrollBar()->maximum()));
+}
+
+TEST_F(FrameTest, ClosingDuringARunStopsItWithoutAsking) {
+    Doc().RandomFill(50);
+    int32_t tickAtClose = 0;
+    RunGo(3, [&] {
+        tickAtClose = Doc().GetTick();
+        EXPECT_TRUE(Frame().close());
+    });
+    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_TRUE(Doc().IsClosed());
+    EXPECT_EQ(Doc().GetTick(), tickAtClose);  // no further generation
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_TRUE(messages.empty());
+    // Commands of a closed document do nothing.
+    Frame().OnCommand(ID_RANDOM_50);
+    EXPECT_EQ(Doc().GetTick(), tickAtClose);
+}
+
+}  // namespace

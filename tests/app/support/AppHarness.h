@@ -1,0 +1,119 @@
+#pragma once
+// The whole desktop program in a test: one QApplication per process
+// (offscreen unless told otherwise) and a fixture that starts a fresh
+// GLApp with its settings in a temporary folder and records the messages
+// that would have gone to message boxes.
+
+#include "app/CMainFrame.h"
+#include "app/GLApp.h"
+#include "app/QtDocHost.h"
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "view/BoardColours.h"
+#include "view/GLView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+inline QApplication& TestApplication() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "petrisso-app-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+inline int LiveCells(const LifeField& f) {
+    int n = 0;
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y) n += f.GetCell(x, y);
+    return n;
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        ResetProgramState();
+        if (!GridShown()) board_colours::ToggleBackground();
+        ASSERT_TRUE(m_dir.isValid());
+        QtDocHost::SetMessageSink([this](QWidget*, const QString& text) { messages.push_back(text); });
+        m_app = std::make_unique<GLApp>(m_dir.filePath(QStringLiteral("settings.ini")));
+        ASSERT_TRUE(m_app->InitInstance(FileToOpen()));
+    }
+
+    void TearDown() override {
+        m_app.reset();
+        QtDocHost::SetMessageSink({});
+        GLApp::SetFileDialogRunner({});
+        ResetProgramState();
+    }
+
+    // A file for InitInstance to open; none by default.
+    virtual QString FileToOpen() const { return {}; }
+
+    GLApp& App() { return *m_app; }
+    GLDoc& Doc() { return m_app->Doc(); }
+    CMainFrame& Frame() { return m_app->Frame(); }
+    GLView& View() { return m_app->View(); }
+    QAction* Act(int id) { return Frame().Action(id); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Clicks the toolbar button of a command, as a user would.
+    void ClickToolbar(int id);
+
+    // Starts Go! from the event loop, runs `during` once inside the run
+    // (from the generation's pump) after `generations` generations, and
+    // returns once the run has ended. `during` must end the run.
+    void RunGo(int generations, const std::function<void()>& during);
+
+    std::vector<QString> messages;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<GLApp> m_app;
+};
+
+inline void AppTest::ClickToolbar(int id) {
+    auto* button = qobject_cast<QToolButton*>(Frame().ToolBar()->widgetForAction(Act(id)));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+}
+
+inline void AppTest::RunGo(int generations, const std::function<void()>& during) {
+    const int32_t start = Doc().GetTick();
+    bool done = false;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (done || Doc().GetTick() - start < generations) return;
+        done = true;
+        during();
+    });
+    // A run that never ends must not hang the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the run did not end";
+        Doc().OnStop();
+    });
+    watcher.start();
+    guard.start(20000);
+    Frame().OnCommand(ID_EVOLVE_GO);
+    watcher.stop();
+    guard.stop();
+    EXPECT_TRUE(done);
+}
