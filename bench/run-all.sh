@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every benchmark behind the figures in the README, on a Release build:
+#   bench/run-all.sh            (results also go to build-bench/results/)
+# The one-million-generation soak is separate: build-bench/bench/soak_bench.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build-bench}"
+source "$root/tools/setup.sh"
+petrisso_install_packages "${PETRISSO_PACKAGES[@]}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPETRISSO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(petrisso_jobs)" --target generation_bench view_bench gui_bench petrisso petrisso-cli >/dev/null
+mkdir -p "$build/results"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== machine"
+lscpu | grep -E '^(Model name|CPU\(s\))'
+for b in generation_bench view_bench gui_bench; do
+    echo "== $b"
+    "$build/bench/$b" --benchmark_out="$build/results/$b.json" --benchmark_out_format=json
+done
+echo "== whole processes: petrisso-cli, the literal step and bgolly"
+BUILD_DIR="$build" "$root/bench/evolve_compare.sh"
