@@ -1,10 +1,11 @@
 # Shared set-up for ./run and ./test: installs missing Debian packages.
-# Sourced, not run.
+# Sourced, not run. clang and libclang-rt-14-dev build the fuzz target;
+# llvm brings llvm-symbolizer, which turns sanitizer reports into source lines.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils
 )
 

@@ -1,0 +1,212 @@
+// petrisso-cli against hostile files: binary input, huge inputs read in
+// bounded memory, and outputs it may not write, which must stay as they were.
+
+#include "patterns/Life105.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;   // exit status, or 200 + signal
+    std::string err;   // standard error
+    long peakKb = 0;   // peak resident set of the tool
+};
+
+std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class CliHardening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/petrisso-cli-hard-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        fs::permissions(dir, fs::perms::all);  // reachable when the tool runs unprivileged
+    }
+    void TearDown() override {
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    // Runs the tool; unprivileged: as user "nobody" when we are root.
+    // Returns status 121 when privileges cannot be dropped.
+    ToolRun Cli(const std::vector<std::string>& args, bool unprivileged = false) {
+        const std::string errFile = PathOf(".stderr");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (null < 0 || err < 0 || dup2(null, 1) < 0 || dup2(err, 2) < 0) _exit(120);
+            if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(121);
+            std::vector<std::string> copy = args;
+            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
+            for (std::string& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(PETRISSO_CLI, argv.data());
+            _exit(123);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        ToolRun run;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+        run.err = Get(errFile);
+        run.peakKb = usage.ru_maxrss;
+        fs::remove(errFile);
+        return run;
+    }
+
+    std::set<std::string> Entries(const fs::path& folder) const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+const std::string kOldOut = "#Life 1.05\r\n#N\r\n7 7\r\n";
+const std::string kBlinker = "#Life 1.05\r\n-1 0\r\n0 0\r\n1 0\r\n";
+
+// Writes size bytes: head, then zeros that take no room on the disk.
+void PutSparse(const std::string& path, const std::string& head, off_t size) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+}
+
+TEST_F(CliHardening, BinaryFilesAreRefusedOrReadWithTheReadersMessagesOnly) {
+    // An executable: no header, and its first line holds no numbers.
+    Put(PathOf("out.lif"), kOldOut);
+    ToolRun run = Cli({"evolve", "-n", "1", PETRISSO_CLI, PathOf("out.lif")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n" + kMsgBadListLine + "\n");
+    EXPECT_EQ(Get(PathOf("out.lif")), kOldOut);
+
+    // The same bytes as rows of a block: read to the end, cells wherever a
+    // "*" byte happens to stand, cut at the board's edge.
+    // (No "#" in them, so that no row starts a block of its own.)
+    std::string rows = Get(PETRISSO_CLI);
+    std::replace(rows.begin(), rows.end(), '#', '.');
+    std::string block = "#Life 1.05\r\n#P -150 -100\r\n" + rows;
+    block += std::string(4000, '*') + "\r\n";  // surely past the right edge
+    Put(PathOf("block.lif"), block);
+    run = Cli({"evolve", "-n", "0", PathOf("block.lif"), PathOf("out.lif")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, std::string(kMsgTooBig) + "\n");
+    const std::string written = Get(PathOf("out.lif"));
+    EXPECT_EQ(written.rfind("#Life 1.05\r\n#N\r\n", 0), 0u);
+    EXPECT_NE(written, kOldOut);
+}
+
+TEST_F(CliHardening, HugeInputsAreReadInBoundedMemory) {
+    // A baseline: the tool on a tiny file.
+    Put(PathOf("small.lif"), kBlinker);
+    const ToolRun small = Cli({"evolve", "-n", "0", PathOf("small.lif"), PathOf("out.lif")});
+    ASSERT_EQ(small.status, 0) << small.err;
+
+    // One line of 100 MB (NUL bytes): 1.3 million dead block rows, read to
+    // the end.
+    PutSparse(PathOf("line.lif"), "#Life 1.05\r\n#P 0 0\r\n", 100 << 20);
+    // Ten million list lines; the last one lies off the board.
+    {
+        std::ofstream out(PathOf("lines.lif"), std::ios::binary);
+        out << "#Life 1.05\r\n";
+        const std::string chunk = [] {
+            std::string s;
+            for (int i = 0; i < 100'000; ++i) s += "1 -1\r\n";
+            return s;
+        }();
+        for (int i = 0; i < 100; ++i) out << chunk;
+        out << "400 0";
+    }
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string err;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"100 MB line", PathOf("line.lif"), "", "#Life 1.05\r\n#N\r\n"},
+        {"10 million lines", PathOf("lines.lif"), std::string(kMsgTooBig) + "\n", "#Life 1.05\r\n#N\r\n1 -1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Cli({"evolve", "-n", "0", c.in, PathOf("out.lif")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(Get(PathOf("out.lif")), c.out);
+        // Nothing of the input is kept: a few megabytes at most above the
+        // tiny file, against 60 and 100 MB of input.
+        EXPECT_LT(run.peakKb - small.peakKb, 8 * 1024) << run.peakKb << " kB against " << small.peakKb;
+    }
+}
+
+TEST_F(CliHardening, OutputThatCannotBeWrittenStaysAsItWas) {
+    Put(PathOf("in.lif"), kBlinker);
+    // A folder the tool may not write into, with the old output inside.
+    fs::create_directory(dir / "locked");
+    Put(PathOf("locked/out.lif"), kOldOut);
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct Case {
+        std::string out;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {PathOf("locked/out.lif"), "Permission denied"},  // replaced through a new file: refused
+        {PathOf("locked/new.lif"), "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const ToolRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), c.out}, /*unprivileged=*/true);
+        if (run.status == 121) GTEST_SKIP() << "cannot drop root privileges here";
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "petrisso-cli: Cannot write \"" + c.out + "\": " + c.reason + "\n");
+        EXPECT_EQ(Get(PathOf("locked/out.lif")), kOldOut);
+        EXPECT_EQ(Entries(dir / "locked"), std::set<std::string>{"out.lif"});
+    }
+
+    // A full disk: the device fails the write and stays the device it was.
+    struct stat before {};
+    ASSERT_EQ(stat("/dev/full", &before), 0);
+    const ToolRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "petrisso-cli: Cannot write \"/dev/full\": No space left on device\n");
+    struct stat after {};
+    ASSERT_EQ(stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+}  // namespace

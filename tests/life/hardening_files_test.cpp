@@ -1,0 +1,159 @@
+// The document against files it may not read or write: one clear message,
+// a failure returned, and nothing changed, the old file least of all.
+
+#include "life/GLDoc.h"
+#include "life/ProgramState.h"
+#include "support/Boards.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes file permissions apply to this thread even when it runs as root, by
+// taking the capabilities that override them out of its effective set for
+// as long as the object lives (they stay permitted and come back after).
+// Without root there is nothing to take away.
+class PermissionsApply {
+public:
+    PermissionsApply() {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionsApply() {
+        if (m_active) syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+class DocumentHardening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        char pattern[] = "/tmp/petrisso-doc-hard-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir / "locked", fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+        ResetProgramState();
+    }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::set<std::string> Entries(const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    // A document with something in every part that a failed file operation
+    // must leave alone.
+    static void Fill(GLDoc& d) {
+        d.m_current = Glider(10, 10, 3);
+        d.m_undo = Glider(20, 20, 1);
+        d.m_spare = Glider(30, 30, 2);
+        d.m_description = "kept\r\n";
+        d.m_filePath = "/earlier/old.lif";
+        d.m_fileName = "old.lif";
+        d.SetPathName("/saved/mine.lif");
+        d.SetModifiedFlag(true);
+    }
+    static void ExpectUnchanged(const GLDoc& d) {
+        EXPECT_TRUE(SameBoard(d.m_current, Glider(10, 10, 3)));
+        EXPECT_TRUE(SameBoard(d.m_undo, Glider(20, 20, 1)));
+        EXPECT_TRUE(SameBoard(d.m_spare, Glider(30, 30, 2)));
+        EXPECT_EQ(d.m_description, "kept\r\n");
+        EXPECT_EQ(d.m_filePath, "/earlier/old.lif");
+        EXPECT_EQ(d.m_fileName, "old.lif");
+        EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
+        EXPECT_TRUE(d.IsModified());
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing) {
+    const std::string path = Write("secret.lif", "#Life 1.05\r\n0 0\r\n");
+    fs::permissions(path, fs::perms::none);
+    ScriptedHost host;
+    GLDoc doc(host);
+    Fill(doc);
+    ticksText = "     3 ticks\n";
+
+    bool opened = true;
+    {
+        PermissionsApply permissions;
+        if (!permissions.Active()) GTEST_SKIP() << "cannot make permissions apply to root here";
+        opened = doc.OnOpenDocument(path);
+    }
+
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
+    ExpectUnchanged(doc);
+    EXPECT_EQ(ticksText, "     3 ticks\n");
+    EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
+    EXPECT_EQ(host.discardedMouseEvents, 0);
+}
+
+TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
+    fs::create_directory(dir / "locked");
+    const std::string old = Write("locked/field.lif", "#Life 1.05\r\n#N\r\n1 2\r\n");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string targets[] = {old, (dir / "locked" / "other.lif").string()};  // Save, Save As
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        ScriptedHost host;
+        GLDoc doc(host);
+        Fill(doc);
+
+        bool saved = true;
+        {
+            PermissionsApply permissions;
+            if (!permissions.Active()) GTEST_SKIP() << "cannot make permissions apply to root here";
+            saved = doc.OnSaveDocument(target);
+        }
+
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], "Cannot save file!\n\nCannot write \"" + target + "\": Permission denied");
+        ExpectUnchanged(doc);
+        EXPECT_EQ(Read(old), "#Life 1.05\r\n#N\r\n1 2\r\n");
+        EXPECT_EQ(Entries(dir / "locked"), std::set<std::string>{"field.lif"});
+    }
+}
+
+}  // namespace
