@@ -119,6 +119,9 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
         exists = true;
         if (S_ISDIR(st.st_mode)) return Fail(error, "Cannot write", path, EISDIR);
         if (!S_ISREG(st.st_mode)) return WriteInPlace(path, content, error);
+        // A file the user may not write stays protected: replacing it through
+        // the folder would get round its permissions.
+        if (::access(path.c_str(), W_OK) != 0) return Fail(error, "Cannot write", path, errno);
         // Through a symbolic link the file it names is replaced; the link stays.
         struct stat link {};
         if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {

@@ -182,9 +182,17 @@ TEST_F(CliHardening, OutputThatCannotBeWrittenStaysAsItWas) {
         std::string out;
         std::string reason;
     };
+    // A read-only file in a folder anyone may write: the file's own
+    // permissions must hold even though a new file could replace it.
+    fs::create_directory(dir / "open");
+    Put(PathOf("open/readonly.lif"), kOldOut);
+    fs::permissions(dir / "open", fs::perms::all);
+    fs::permissions(dir / "open/readonly.lif",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Case cases[] = {
         {PathOf("locked/out.lif"), "Permission denied"},  // replaced through a new file: refused
         {PathOf("locked/new.lif"), "Permission denied"},
+        {PathOf("open/readonly.lif"), "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -194,6 +202,8 @@ TEST_F(CliHardening, OutputThatCannotBeWrittenStaysAsItWas) {
         EXPECT_EQ(run.err, "petrisso-cli: Cannot write \"" + c.out + "\": " + c.reason + "\n");
         EXPECT_EQ(Get(PathOf("locked/out.lif")), kOldOut);
         EXPECT_EQ(Entries(dir / "locked"), std::set<std::string>{"out.lif"});
+        EXPECT_EQ(Get(PathOf("open/readonly.lif")), kOldOut);
+        EXPECT_EQ(Entries(dir / "open"), std::set<std::string>{"readonly.lif"});
     }
 
     // A full disk: the device fails the write and stays the device it was.
