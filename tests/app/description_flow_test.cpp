@@ -20,12 +20,6 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 const QByteArray kDescribed = "#Life 1.05\r\n#D A blinker\r\n#D of three cells\r\n-1 0\r\n0 0\r\n1 0\r\n";
 // What the window shows of it: each line after its "#D", blank included.
 const QString kDescribedText = QStringLiteral(" A blinker\n of three cells");
@@ -73,12 +67,6 @@ protected:
         AnswerDialogWith(name);
         Act(ID_FILE_OPEN)->trigger();
         ASSERT_EQ(Frame().windowTitle(), name + QStringLiteral(" - Petrisso"));
-    }
-
-    void Press(int key, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QSpontaneKeyEvent::setSpontaneous(&press);
-        QApplication::sendEvent(View().viewport(), &press);
     }
 
     bool DescriptionEnabled() { return Act(ID_VIEW_DESCRIPTION)->isEnabled(); }

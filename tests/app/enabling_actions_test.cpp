@@ -115,12 +115,6 @@ protected:
         QTest::qWait(1);
     }
 
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QSpontaneKeyEvent::setSpontaneous(&press);
-        QApplication::sendEvent(View().viewport(), &press);
-    }
-
     // Every action of the rules, and its toolbar button where it has one,
     // against the rules for state s.
     void Verify(const Inputs& s) {

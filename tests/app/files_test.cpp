@@ -19,17 +19,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // A blinker around the centre, in the pattern format.
 const QByteArray kBlinker = "#Life 1.05\r\n#N\r\n-1 0\r\n0 0\r\n1 0\r\n";
 

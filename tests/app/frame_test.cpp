@@ -21,13 +21,6 @@ protected:
         QTest::qWait(1);
     }
 
-    // A key press as the window system delivers it: to the focus widget of
-    // the main window (the board view).
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QSpontaneKeyEvent::setSpontaneous(&press);
-        QApplication::sendEvent(View().viewport(), &press);
-    }
 
     QString TicksPane() { return Frame().TicksPane()->Text(); }
 };

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +36,17 @@ inline QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
 }
 
 inline int LiveCells(const LifeField& f) {
@@ -70,6 +84,14 @@ protected:
     GLView& View() { return m_app->View(); }
     QAction* Act(int id) { return Frame().Action(id); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A key press as the window system delivers it: to the focus widget of
+    // the main window (the board view).
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        QApplication::sendEvent(View().viewport(), &press);
+    }
 
     // Clicks the toolbar button of a command, as a user would.
     void ClickToolbar(int id);
