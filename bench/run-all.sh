@@ -10,7 +10,7 @@ source "$root/tools/setup.sh"
 petrisso_install_packages "${PETRISSO_PACKAGES[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPETRISSO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(petrisso_jobs)" --target generation_bench view_bench gui_bench petrisso petrisso-cli >/dev/null
+cmake --build "$build" -j "$(petrisso_jobs)" --target generation_bench view_bench gui_bench soak_bench petrisso petrisso-cli >/dev/null
 mkdir -p "$build/results"
 export QT_QPA_PLATFORM=offscreen
 
