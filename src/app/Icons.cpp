@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstring>
 
 namespace {
@@ -105,17 +106,15 @@ QIcon PresetIcon(PresetId preset) {
 
 // ---- drawn pictures ------------------------------------------------------
 
+// A closed outline filled with the painter's brush.
+void DrawPolygon(QPainter& p, std::initializer_list<QPointF> corners) {
+    p.drawPolygon(QPolygonF(QList<QPointF>(corners)));
+}
+
 void Page(QPainter& p) {
-    QPainterPath page;
-    page.moveTo(3, 1.5);
-    page.lineTo(10, 1.5);
-    page.lineTo(13, 4.5);
-    page.lineTo(13, 14.5);
-    page.lineTo(3, 14.5);
-    page.closeSubpath();
     p.setPen(Pen(kInk, 1));
     p.setBrush(kPaper);
-    p.drawPath(page);
+    DrawPolygon(p, {{3, 1.5}, {10, 1.5}, {13, 4.5}, {13, 14.5}, {3, 14.5}});
     p.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 4.5), QPointF(13, 4.5)}));
 }
 
@@ -131,36 +130,15 @@ void DrawNew(QPainter& p) {
 void DrawOpen(QPainter& p) {
     p.setPen(Pen(kInk, 1));
     p.setBrush(kFolder.darker(115));
-    QPainterPath back;
-    back.moveTo(1.5, 3.5);
-    back.lineTo(6, 3.5);
-    back.lineTo(7.5, 5);
-    back.lineTo(13.5, 5);
-    back.lineTo(13.5, 13.5);
-    back.lineTo(1.5, 13.5);
-    back.closeSubpath();
-    p.drawPath(back);
+    DrawPolygon(p, {{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}});
     p.setBrush(kFolder);
-    QPainterPath front;
-    front.moveTo(1.5, 13.5);
-    front.lineTo(4, 7.5);
-    front.lineTo(15, 7.5);
-    front.lineTo(13.5, 13.5);
-    front.closeSubpath();
-    p.drawPath(front);
+    DrawPolygon(p, {{1.5, 13.5}, {4, 7.5}, {15, 7.5}, {13.5, 13.5}});
 }
 
 void DrawSave(QPainter& p) {
     p.setPen(Pen(kInk, 1));
     p.setBrush(kBlue);
-    QPainterPath disk;
-    disk.moveTo(1.5, 1.5);
-    disk.lineTo(12.5, 1.5);
-    disk.lineTo(14.5, 3.5);
-    disk.lineTo(14.5, 14.5);
-    disk.lineTo(1.5, 14.5);
-    disk.closeSubpath();
-    p.drawPath(disk);
+    DrawPolygon(p, {{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
     p.setBrush(kPaper);
     p.drawRect(QRectF(4, 1.5, 7, 4.5));
     p.drawRect(QRectF(3.5, 9, 9, 5.5));
@@ -173,20 +151,9 @@ void DrawFreehand(QPainter& p) {
     // A pencil drawing single cells.
     p.setPen(Pen(kInk, 1));
     p.setBrush(QColor(0xf2, 0xc2, 0x4a));
-    QPainterPath pencil;
-    pencil.moveTo(4, 12);
-    pencil.lineTo(12, 4);
-    pencil.lineTo(14, 6);
-    pencil.lineTo(6, 14);
-    pencil.closeSubpath();
-    p.drawPath(pencil);
+    DrawPolygon(p, {{4, 12}, {12, 4}, {14, 6}, {6, 14}});
     p.setBrush(kInk);
-    QPainterPath tip;
-    tip.moveTo(4, 12);
-    tip.lineTo(6, 14);
-    tip.lineTo(2, 15);
-    tip.closeSubpath();
-    p.drawPath(tip);
+    DrawPolygon(p, {{4, 12}, {6, 14}, {2, 15}});
     p.setPen(Qt::NoPen);
     p.setBrush(kGo);
     p.drawRect(QRectF(1, 2, 3, 3));
