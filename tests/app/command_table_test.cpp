@@ -45,7 +45,7 @@ void Flatten(QMenu* menu, std::vector<std::string>& out) {
         if (a->isSeparator()) {
             out.push_back("-");
         } else if (a->menu()) {
-            out.push_back(">" + a->menu()->title().toStdString());
+            out.push_back((QStringLiteral(">") + a->menu()->title()).toStdString());
             Flatten(a->menu(), out);
             out.push_back("<");
         } else {
