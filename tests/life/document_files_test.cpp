@@ -3,6 +3,7 @@
 #include "patterns/Life105.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +40,8 @@ protected:
         ResetProgramState();
     }
 
-    std::string Write(const std::string& name, const std::string& content) {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p.string();
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
+    static std::string Read(const std::string& path) { return ReadWholeFile(path); }
 
     fs::path dir;
     ScriptedHost host;

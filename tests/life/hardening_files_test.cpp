@@ -6,6 +6,7 @@
 #include "life/ProgramState.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +38,9 @@ protected:
         ResetProgramState();
     }
 
-    std::string Write(const std::string& name, const std::string& content) {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p.string();
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::set<std::string> Entries(const fs::path& folder) {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-        return names;
-    }
+    std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
+    static std::string Read(const std::string& path) { return ReadWholeFile(path); }
+    static std::set<std::string> Entries(const fs::path& folder) { return FolderEntries(folder); }
 
     // A document with something in every part that a failed file operation
     // must leave alone.
