@@ -10,6 +10,7 @@
 // as main() does, opens FILE, reports once the board view has painted, runs
 // Go! for a second and reports its peak resident memory.
 
+#include "common/QtTestApp.h"
 #include "app/CMainFrame.h"
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
@@ -39,15 +40,6 @@ namespace {
 
 QString g_self;  // this program, for the start-up children
 
-void EnsureApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gui_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 // The whole program, started as main() starts it, with its settings kept
 // out of the user's.
 struct Program {
@@ -55,7 +47,7 @@ struct Program {
     std::unique_ptr<GLApp> app;
 
     explicit Program(const QString& file = QString()) {
-        EnsureApp();
+        EnsureQtApp();
         ResetProgramState();
         QtDocHost::SetMessageSink([](QWidget*, const QString&) {});
         app = std::make_unique<GLApp>(dir.filePath(QStringLiteral("settings.ini")));
@@ -162,7 +154,7 @@ QString WriteHalfFullBoard(const QTemporaryDir& dir) {
 // One start-up, timed from before the child is started until it reports
 // its first painted window; the child's peak memory comes back too.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
-    EnsureApp();
+    EnsureQtApp();
     QTemporaryDir dir;
     const QString file = WriteHalfFullBoard(dir);
     std::vector<double> rss;

@@ -13,6 +13,7 @@
 // of the heap in use, which is what a leak makes grow), peak_kB (VmHWM),
 // generations, gen_per_s.
 
+#include "common/QtTestApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/GLApp.h"
@@ -38,15 +39,6 @@
 #include <vector>
 
 namespace {
-
-void EnsureApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "soak_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // kept to the end: Qt's statics go first
-}
 
 // A line of /proc/self/status, in kB.
 long StatusKb(const char* key) {
@@ -77,7 +69,7 @@ int64_t Generations(int64_t fallback) {
 }
 
 void BM_SoakGo(benchmark::State& state) {
-    EnsureApp();
+    EnsureQtApp();
     constexpr int kReseedEvery = 10'000;
     const int64_t total = Generations(state.range(0));
     QTemporaryDir dir;

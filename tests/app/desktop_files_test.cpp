@@ -1,6 +1,7 @@
 // Desktop integration: the menu entry, the pattern file type, the icons and
 // their installation.
 
+#include "common/QtTestApp.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,17 +21,6 @@ const QString kDesktopDir = QStringLiteral(PETRISSO_SOURCE_DIR "/src/app/desktop
 const QString kMimeType = QStringLiteral("application/x-petrisso-life");
 const QString kMimeIcon = QStringLiteral("application-x-petrisso-life");
 const int kIconSizes[] = {16, 32, 48, 64, 128};
-
-void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-desktop-files";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals are gone by the time statics are.
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 struct ToolRun {
     int code = -1;

@@ -1,5 +1,6 @@
 // The modeless pattern description window: open, replace, close.
 
+#include "common/QtTestApp.h"
 #include "patterns/ui/GLDescDlg.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@
 #include <QTextLayout>
 
 namespace {
-
-void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-description";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals are gone by the time statics are.
-    static auto* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 // Lets pending deletions happen.
 void Settle() {

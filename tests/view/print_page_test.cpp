@@ -1,6 +1,7 @@
 // The printed page: scaling to the printable area and what is drawn where.
 // Pages are drawn at one pixel per tenth of a millimetre.
 
+#include "common/QtTestApp.h"
 #include "view/PrintPage.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace {
-
-void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-print-page";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals are gone by the time statics are.
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 constexpr int kMargin = 8;  // room around the printable area for the frame's outer half
 

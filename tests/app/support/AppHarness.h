@@ -4,6 +4,7 @@
 // GLApp with its settings in a temporary folder and records the messages
 // that would have gone to message boxes.
 
+#include "common/QtTestApp.h"
 #include "app/CMainFrame.h"
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
@@ -29,13 +30,8 @@
 #include <vector>
 
 inline QApplication& TestApplication() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-app-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    EnsureQtApp();
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 inline QByteArray ReadAll(const QString& path) {

@@ -2,6 +2,8 @@
 // Helpers for tests of windows: the process's QApplication, and driving a
 // modal dialog from inside its own event loop.
 
+#include "common/QtTestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,18 +14,7 @@
 
 namespace modal {
 
-// The one QApplication of a test process (offscreen unless the environment
-// chose a platform).
-inline void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals are gone by the time statics are.
-    static auto* app = new QApplication(argc, argv);
-    (void)app;
-}
+using ::EnsureQtApp;
 
 // Runs `open`, which blocks in a modal loop, and hands the modal widget of
 // type T to `inspect` once it is up; `inspect` must close it. A guard closes

@@ -3,6 +3,7 @@
 // the document asks of the screen to the view, as the main window does.
 // Header only, so benchmarks can use it too.
 
+#include "common/QtTestApp.h"
 #include "life/DocHost.h"
 #include "life/GLDoc.h"
 #include "life/ProgramState.h"
@@ -17,18 +18,6 @@
 #include <QWidget>
 
 #include <memory>
-
-// The one QApplication of a test or benchmark process (offscreen unless the
-// environment chose a platform).
-inline void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "petrisso-view";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics may be gone by the time exit runs.
-    new QApplication(argc, argv);
-}
 
 class ViewHost : public DocHost {
 public:
