@@ -2,6 +2,7 @@
 // opened by reads, replaced by the Description command, closed by New and
 // by reads without a description; Ctrl+L passing the last file read.
 
+#include "common/DescriptionWindows.h"
 #include "patterns/ui/GLDescDlg.h"
 #include "support/AppHarness.h"
 
@@ -26,20 +27,6 @@ const QString kDescribedText = QStringLiteral(" A blinker\n of three cells");
 const QByteArray kPlain = "#Life 1.05\r\n0 0\r\n";
 // Two "#D" lines, then a list line that is no cell: the read stops.
 const QByteArray kBroken = "#Life 1.05\r\n#D half\r\n#D read\r\n0 0\r\nnot a cell\r\n";
-
-// Lets pending deletions happen.
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// Description windows that still exist, shown or not.
-int LiveWindows() {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<GLDescDlg*>(w)) ++n;
-    return n;
-}
 
 class DescriptionFlowTest : public AppTest {
 protected:

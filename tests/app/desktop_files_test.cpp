@@ -1,7 +1,9 @@
 // Desktop integration: the menu entry, the pattern file type, the icons and
 // their installation.
 
+#include "app/support/ExternalTools.h"
 #include "common/QtTestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -36,8 +38,6 @@ ToolRun RunTool(const QString& program, const QStringList& args) {
     r.output = QString::fromLocal8Bit(p.readAll());
     return r;
 }
-
-bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
 
 QString ReadText(const QString& path) {
     QFile f(path);

@@ -1,5 +1,6 @@
 // Printing a pattern file without a window: to a PDF file, or a clear error.
 
+#include "app/support/ExternalTools.h"
 #include "app/support/ModalDialogs.h"
 #include "patterns/Life105.h"
 #include "view/PrintPage.h"
@@ -43,17 +44,6 @@ Result Print(const QString& lif, const QString& pdf) {
     const int status = PrintFileFromCommandLine(lif, pdf, stream);
     stream.flush();
     return {status, err};
-}
-
-bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
-
-int PdfPages(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
 }
 
 // Renders the first page at 254 dpi: one pixel is a tenth of a millimetre.

@@ -1,5 +1,6 @@
 // Print, Print Preview and Print Setup on the application's printer.
 
+#include "app/support/ExternalTools.h"
 #include "app/support/ModalDialogs.h"
 #include "view/Printing.h"
 
@@ -23,15 +24,6 @@ namespace {
 
 using modal::EnsureQtApp;
 using modal::WhileModal;
-
-int PdfPages(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 LifeField Glider() {
     LifeField b;

@@ -1,5 +1,6 @@
 // The modeless pattern description window: open, replace, close.
 
+#include "common/DescriptionWindows.h"
 #include "common/QtTestApp.h"
 #include "patterns/ui/GLDescDlg.h"
 
@@ -16,20 +17,6 @@
 #include <QTextLayout>
 
 namespace {
-
-// Lets pending deletions happen.
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// Description windows that still exist (shown or not).
-int LiveWindows() {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<GLDescDlg*>(w)) ++n;
-    return n;
-}
 
 class DescriptionWindowTest : public ::testing::Test {
 protected:

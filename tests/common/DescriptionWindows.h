@@ -1,0 +1,20 @@
+#pragma once
+// Watching the description windows of a test process.
+
+#include "patterns/ui/GLDescDlg.h"
+
+#include <QApplication>
+
+// Lets pending deletions happen.
+inline void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Description windows that still exist, shown or not.
+inline int LiveWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<GLDescDlg*>(w)) ++n;
+    return n;
+}
