@@ -2,6 +2,7 @@
 // Test doubles for the editing tests: a document host that only counts, and
 // a cell drawer that keeps a picture of the screen.
 
+#include "common/QuietHost.h"
 #include "edit/Brush.h"
 #include "edit/EditController.h"
 #include "life/DocHost.h"
@@ -10,18 +11,10 @@
 #include <string>
 #include <vector>
 
-class CountingHost : public DocHost {
+class CountingHost : public QuietHost {
 public:
-    void PaintCell(int, int, int) override {}
     void RefreshStatus() override { ++refreshes; }
-    void PumpEvents() override {}
     void UpdateAllViews() override { ++updates; }
-    void ShowMessage(const std::string&) override {}
-    void OpenDescriptionWindow(const std::string&, const std::string&) override {}
-    void CloseDescriptionWindow() override {}
-    void DiscardOneMouseEvent() override {}
-    void StartCompanion(const std::string&) override {}
-    void RunSlowSpeedDialog() override {}
 
     int refreshes = 0;
     int updates = 0;

@@ -3,6 +3,7 @@
 // the document asks of the screen to the view, as the main window does.
 // Header only, so benchmarks can use it too.
 
+#include "common/QuietHost.h"
 #include "common/QtTestApp.h"
 #include "life/DocHost.h"
 #include "life/GLDoc.h"
@@ -19,7 +20,7 @@
 
 #include <memory>
 
-class ViewHost : public DocHost {
+class ViewHost : public QuietHost {
 public:
     GLView* view = nullptr;
     int refreshes = 0;
@@ -34,12 +35,6 @@ public:
         ++updates;
         view->OnUpdate();
     }
-    void ShowMessage(const std::string&) override {}
-    void OpenDescriptionWindow(const std::string&, const std::string&) override {}
-    void CloseDescriptionWindow() override {}
-    void DiscardOneMouseEvent() override {}
-    void StartCompanion(const std::string&) override {}
-    void RunSlowSpeedDialog() override {}
 };
 
 // Document, host and view; the view is a shown top-level window whose

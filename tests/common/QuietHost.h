@@ -1,0 +1,21 @@
+#pragma once
+// A document host that shows nothing and answers nothing: test hosts derive
+// from it and override only what they watch.
+
+#include "life/DocHost.h"
+
+#include <string>
+
+class QuietHost : public DocHost {
+public:
+    void PaintCell(int, int, int) override {}
+    void RefreshStatus() override {}
+    void PumpEvents() override {}
+    void UpdateAllViews() override {}
+    void ShowMessage(const std::string&) override {}
+    void OpenDescriptionWindow(const std::string&, const std::string&) override {}
+    void CloseDescriptionWindow() override {}
+    void DiscardOneMouseEvent() override {}
+    void StartCompanion(const std::string&) override {}
+    void RunSlowSpeedDialog() override {}
+};
