@@ -4,7 +4,7 @@
 // changes/gen is their mean over the generations a run happened to cover.
 
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +59,6 @@ void BM_Generation(benchmark::State& state) {
     auto start = std::make_unique<LifeField>();
     Fill(*start, pattern);
     auto board = std::make_unique<LifeField>(*start);
-    auto counts = std::make_unique<NeighborCountArray>();
     const int cycle = Cycle(pattern);
     long changes = 0;
     int generation = 0;
@@ -70,9 +69,9 @@ void BM_Generation(benchmark::State& state) {
         }
         auto count = [&](int, int, uint8_t) { ++changes; };
         if constexpr (kFast) {
-            ComputeGeneration(*board, *counts, count);
+            ComputeGeneration(*board, count);
         } else {
-            ReferenceComputeGeneration(*board, *counts, count);
+            ReferenceComputeGeneration(*board, count);
         }
         benchmark::DoNotOptimize(board->cells);
     }

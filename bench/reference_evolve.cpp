@@ -3,7 +3,7 @@
 // writer, messages and exit statuses; OUT "-" is standard output.
 
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
 #include "patterns/FileIO.h"
 #include "patterns/Life105.h"
@@ -34,7 +34,6 @@ bool ParseCount(const char* text, unsigned long long& count) {
 
 struct Workspace {
     LifeField board;
-    NeighborCountArray counts;
 };
 
 }  // namespace
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
     if (ReadLife105(in, work->board, description, messages) == ReadOutcome::Stopped) return 2;
 
     for (unsigned long long i = 0; i < generations; ++i)
-        ReferenceComputeGeneration(work->board, work->counts, [](int, int, uint8_t) {});
+        ReferenceComputeGeneration(work->board, [](int, int, uint8_t) {});
 
     std::ostringstream text;
     WriteLife105(text, work->board);

@@ -15,7 +15,7 @@
 
 #include "common/QtTestApp.h"
 #include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
 #include "life/GLDoc.h"

@@ -46,9 +46,10 @@ bool IsRuleMessage(const std::string& m) {
            EndsWith(m, "\nwhich is not supported by this program.\nLoad aborted.");
 }
 
-// M1, M3, M4, M5: the messages that end a read.
+// The messages that end a read: nothing here, an unsupported rule, a bad
+// block line, a bad list line.
 bool IsStopMessage(const std::string& m) {
-    return m == kMsgNothingHere || m == kMsgBadBlockLine || m == kMsgBadListLine || IsRuleMessage(m);
+    return m == kNothingHere || m == kBadBlockLine || m == kBadListLine || IsRuleMessage(m);
 }
 
 // Straight over the cell array, uninstrumented: it runs for every input and
@@ -78,15 +79,15 @@ void CheckDescription(const std::string& description) {
 
 void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome) {
     Check(shown.size() <= 2, "more than two messages");
-    // M2 can only come first, and only once.
-    for (std::size_t i = 1; i < shown.size(); ++i) Check(shown[i] != kMsgWrongHeader, "M2 not first");
-    const std::size_t start = !shown.empty() && shown[0] == kMsgWrongHeader ? 1 : 0;
+    // The wrong-header warning can only come first, and only once.
+    for (std::size_t i = 1; i < shown.size(); ++i) Check(shown[i] != kWrongHeader, "the wrong-header warning not first");
+    const std::size_t start = !shown.empty() && shown[0] == kWrongHeader ? 1 : 0;
     if (outcome == ReadOutcome::Stopped) {
         Check(shown.size() == start + 1, "a stopped read without exactly one stopping message");
         Check(IsStopMessage(shown.back()), "a stopped read whose last message does not stop");
     } else {
         Check(shown.size() <= start + 1, "a complete read with too many messages");
-        if (shown.size() == start + 1) Check(shown.back() == kMsgTooBig, "a complete read with a stopping message");
+        if (shown.size() == start + 1) Check(shown.back() == kTooBig, "a complete read with a stopping message");
     }
 }
 

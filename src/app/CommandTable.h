@@ -4,7 +4,7 @@
 // carries it out. The menus, the toolbar, the accelerators, the status tips
 // and the tool tips are all built from it.
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <Qt>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/GLAboutDlg.h"
 #include "app/HelpBoxes.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Icons.h"
 #include "app/QtDocHost.h"

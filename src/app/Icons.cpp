@@ -1,6 +1,6 @@
 #include "app/Icons.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "edit/Presets.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "cli/EvolveCommand.h"
 
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 #include "patterns/FileIO.h"
 #include "patterns/Life105.h"
 
@@ -52,7 +52,6 @@ bool WriteToStandardOutput(const std::string& content, std::string& error) {
 // The pieces of the run that are too big for the stack.
 struct Workspace {
     LifeField board;
-    NeighborCountArray counts;
 };
 
 }  // namespace
@@ -73,7 +72,7 @@ int RunEvolve(const CommandLine& command) {
     if (outcome == ReadOutcome::Stopped) return kExitRefused;
 
     for (uint64_t i = 0; i < command.generations; ++i)
-        ComputeGeneration(work->board, work->counts, [](int, int, uint8_t) {});
+        ComputeGeneration(work->board, [](int, int, uint8_t) {});
 
     std::ostringstream text;
     WriteLife105(text, work->board);

@@ -1,6 +1,6 @@
 #include "edit/CommandEnabling.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 namespace {
 

@@ -17,5 +17,5 @@ struct CommandUiState {
     std::optional<bool> checked;  // set only for commands with a check-mark rule
 };
 
-// The state of the command with this id (see app/CommandIds.h).
+// The state of the command with this id (see commands/CommandIds.h).
 CommandUiState QueryCommandState(int id, const EnablingInputs& in);

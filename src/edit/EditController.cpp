@@ -2,7 +2,7 @@
 
 #include "edit/Presets.h"
 #include "life/GLDoc.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 #include "life/ProgramState.h"
 
 #include <algorithm>
@@ -30,20 +30,10 @@ void ForEachCell(BoardCell b, BoardCell a, F&& f) {
     }
 }
 
-const char* ModeText(EditMode mode) {
-    switch (mode) {
-    case kFreehand: return "Freehand Edit";
-    case kLine: return "Line Edit";
-    case kDefineBrush: return "Define Brush";
-    case kBrushEdit: return "Brush Edit";
-    }
-    return "";
-}
-
 }  // namespace
 
 EditController::EditController(GLDoc& doc, CellDrawer& drawer) : m_doc(doc), m_drawer(drawer) {
-    modeText = ModeText(m_editMode);
+    modeText = ModeTextOf(m_editMode);
 }
 
 // ---------------------------------------------------------------------------
@@ -125,12 +115,12 @@ void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
 }
 
 void EditController::LineMove(BoardCell m) {
-    WalkLine(m_cellA, m_cellB, Restore);
+    WalkLine(m_cellA, m_cellB, LineAction::Restore);
     const int dx = m.x - m_cellA.x;
     const int dy = m.y - m_cellA.y;
     // Off the eight directions the line shrinks to its anchor.
     m_cellB = (dx == 0 || dy == 0 || dx == dy || dy == -dx) ? m : m_cellA;
-    WalkLine(m_cellA, m_cellB, Highlight);
+    WalkLine(m_cellA, m_cellB, LineAction::Highlight);
 }
 
 void EditController::OnButtonUp(BoardCell m, bool left) {
@@ -141,9 +131,9 @@ void EditController::OnButtonUp(BoardCell m, bool left) {
     case kLine:
         if (!m_lineValid) break;
         if (OnBoard(m)) {
-            WalkLine(m_cellA, m_cellB, left ? Paint : Erase);
+            WalkLine(m_cellA, m_cellB, left ? LineAction::Paint : LineAction::Erase);
         } else {
-            WalkLine(m_cellA, m_cellB, Restore);
+            WalkLine(m_cellA, m_cellB, LineAction::Restore);
         }
         break;
     case kDefineBrush:
@@ -170,20 +160,20 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     int y = from.y;
     for (;;) {
         switch (action) {
-        case Erase:
+        case LineAction::Erase:
             m_drawer.DrawCell(x, y, 0);
             m_doc.SetCell(x, y, 0);
             m_doc.SetModifiedFlag(true);
             break;
-        case Paint:
+        case LineAction::Paint:
             m_drawer.DrawCell(x, y, 1);
             m_doc.SetCell(x, y, 1);
             m_doc.SetModifiedFlag(true);
             break;
-        case Restore:
+        case LineAction::Restore:
             DrawFromBoard(x, y);
             break;
-        case Highlight:
+        case LineAction::Highlight:
             m_drawer.DrawCell(x, y, -1);
             break;
         }
@@ -271,7 +261,7 @@ void EditController::SetEditMode(EditMode mode) {
     if (mode < kFreehand || mode > kBrushEdit) return;
     if (m_editMode == kBrushEdit) RestoreBrushArea();
     m_editMode = mode;
-    modeText = ModeText(mode);
+    modeText = ModeTextOf(mode);
     m_doc.RefreshStatus();
 }
 

@@ -3,48 +3,21 @@
 // commands. Works on cells through the document and draws through a
 // CellDrawer, so every gesture runs without a window.
 
+#include "board/BoardCell.h"
 #include "edit/Brush.h"
+#include "edit/EditMode.h"
+#include "edit/LineAction.h"
+#include "edit/PresetId.h"
 
 #include <cstdint>
 
 class GLDoc;
-
-enum EditMode : int32_t {
-    kFreehand = 0,
-    kLine = 1,
-    kDefineBrush = 2,
-    kBrushEdit = 3,
-};
-
-enum LineAction : int {
-    Erase = 0,
-    Paint = 1,
-    Restore = 2,
-    Highlight = 3,
-};
-
-struct BoardCell {
-    int32_t x;
-    int32_t y;
-};
 
 // Draws one board cell at once: 1 live colour, 0 background, -1 marker.
 class CellDrawer {
 public:
     virtual ~CellDrawer() = default;
     virtual void DrawCell(int x, int y, int state) = 0;
-};
-
-// The seven preset brushes, in toolbar order.
-enum PresetId : int {
-    kPresetLeftGlider = 0,
-    kPresetRightGlider,
-    kPresetLeftSpaceship,
-    kPresetRightSpaceship,
-    kPresetLeftGliderGun,
-    kPresetRightGliderGun,
-    kPresetEater,
-    kPresetCount,
 };
 
 class EditController {

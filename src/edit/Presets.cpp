@@ -1,6 +1,6 @@
 #include "edit/Presets.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // load them, in toolbar order (indexed by PresetId).
 
 #include "edit/Brush.h"
-#include "edit/EditController.h"
+#include "edit/PresetId.h"
 
 struct PresetPicture {
     const char* name;       // the toolbar text, e.g. "Left Glider"
-    int commandId;          // see app/CommandIds.h
+    int commandId;          // see commands/CommandIds.h
     int width;
     int height;
     const char* rows[9];    // one string per row from the top; 'X' live, '.' dead

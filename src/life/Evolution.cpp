@@ -45,8 +45,7 @@ int64_t SlowMotionDelay(int64_t n) {
 void GLDoc::Evolve() {
     if (m_closed) return;
     m_host.BeginCellPaint();
-    ComputeGeneration(m_current, NeighborCounts,
-                      [this](int x, int y, uint8_t value) { m_host.PaintCell(x, y, value); });
+    ComputeGeneration(m_current, [this](int x, int y, uint8_t value) { m_host.PaintCell(x, y, value); });
     m_host.EndCellPaint();
     ticksText = FormatTicks(m_current.tick);
     RefreshStatus();

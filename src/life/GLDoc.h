@@ -16,7 +16,7 @@
 // destroy it.
 
 #include "life/DocHost.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -14,14 +14,9 @@
 // reported and written.
 // Nothing is kept between calls: the board may be edited freely in between.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <cstdint>
-
-// Scratch space of one generation, laid out like a board's cells.
-struct NeighborCountArray {
-    int8_t counts[LifeField::kCells];
-};
 
 namespace generation_detail {
 
@@ -44,12 +39,10 @@ void ForceBaseline(bool on);
 
 }  // namespace generation_detail
 
-// counts is the caller's scratch array of the step; this step needs none and
-// leaves it untouched. cellChanged must not start another generation on the
-// same thread while it runs.
+// cellChanged must not start another generation on the same thread while it
+// runs.
 template <class CellChanged>
-void ComputeGeneration(LifeField& board, NeighborCountArray& counts, CellChanged&& cellChanged) {
-    (void)counts;
+void ComputeGeneration(LifeField& board, CellChanged&& cellChanged) {
     const generation_detail::ChangeList changes = generation_detail::FindChanges(board);
     for (int i = 0; i < changes.count; ++i) {
         const int c = changes.cells[i];

@@ -4,7 +4,6 @@
 
 int EvolveState = kEvolveStopped;
 int slowSpeed = 5;
-NeighborCountArray NeighborCounts;
 std::string modeText;
 std::string ticksText;
 

@@ -16,7 +16,6 @@ extern int EvolveState;  // 0 stopped, 1 slow motion, 2 running (Go!)
 extern int slowSpeed;    // 0..10, slow motion delay in units of 5,000,000 counts
 
 // Scratch of the generation step, shared by every generation of the run.
-extern NeighborCountArray NeighborCounts;
 
 // Status texts shown unchanged in the mode and ticks panes of the status bar.
 extern std::string modeText;

@@ -8,16 +8,16 @@
 #include <ostream>
 #include <string_view>
 
-const char* const kMsgNothingHere =
+const char* const kNothingHere =
     "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
-const char* const kMsgWrongHeader =
+const char* const kWrongHeader =
     "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
     "Will attempt to load cell data if I can find any.";
-const char* const kMsgBadBlockLine =
+const char* const kBadBlockLine =
     "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
-const char* const kMsgBadListLine =
+const char* const kBadListLine =
     "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.";
-const char* const kMsgTooBig =
+const char* const kTooBig =
     "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
     " of this program and was truncated.";
 
@@ -56,7 +56,7 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
     bool tooBig = false;
 
     const auto nothingHere = [&] {
-        messages.Show(kMsgNothingHere);
+        messages.Show(kNothingHere);
         return ReadOutcome::Stopped;
     };
 
@@ -66,7 +66,7 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
     if (BeginsWith(reader.Line(), "#Life")) {
         if (!reader.Next()) return nothingHere();
     } else {
-        messages.Show(kMsgWrongHeader);
+        messages.Show(kWrongHeader);
     }
 
     // Description. A line that does not fit is left out; later, shorter
@@ -96,7 +96,7 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
             int64_t blockX = 0;
             int64_t blockY = 0;
             if (!ScanTwoInts(head.data() + 2, head.data() + head.size(), blockX, blockY)) {
-                messages.Show(kMsgBadBlockLine);
+                messages.Show(kBadBlockLine);
                 return ReadOutcome::Stopped;
             }
             const int64_t x0 = blockX + kOriginX;
@@ -120,14 +120,14 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
             int64_t x = 0;
             int64_t y = 0;
             if (!ScanTwoInts(line.data(), line.data() + line.size(), x, y)) {
-                messages.Show(kMsgBadListLine);
+                messages.Show(kBadListLine);
                 return ReadOutcome::Stopped;
             }
             SetIfOnBoard(board, x + kOriginX, y + kOriginY, tooBig);
         } while (reader.Next());
     }
 
-    if (tooBig) messages.Show(kMsgTooBig);
+    if (tooBig) messages.Show(kTooBig);
     return ReadOutcome::Complete;
 }
 

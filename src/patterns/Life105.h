@@ -1,7 +1,7 @@
 #pragma once
 // Life 1.05 pattern files: the reader and the writer, over byte streams.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <iosfwd>
 #include <string>
@@ -14,17 +14,23 @@ public:
     virtual void Show(const std::string& text) = 0;
 };
 
-// The reader's six messages, exact texts.
-extern const char* const kMsgNothingHere;      // M1
-extern const char* const kMsgWrongHeader;      // M2
-std::string UnsupportedRuleMessage(const std::string& ruleLine);  // M3, given the whole "#R" line
-extern const char* const kMsgBadBlockLine;     // M4
-extern const char* const kMsgBadListLine;      // M5
-extern const char* const kMsgTooBig;           // M6
+// The reader's messages, exact texts.
+// The file holds no cell data (it ended too early); the read stops.
+extern const char* const kNothingHere;
+// The file does not begin with "#Life"; the read goes on with its first line.
+extern const char* const kWrongHeader;
+// The "#R" rule line names a rule other than 23/3 (given the whole line); the read stops.
+std::string UnsupportedRuleMessage(const std::string& ruleLine);
+// A "#P" line without two numbers; the read stops.
+extern const char* const kBadBlockLine;
+// A cell line without two numbers; the read stops.
+extern const char* const kBadListLine;
+// Cells fell outside the board (shown once, at the end of a complete read).
+extern const char* const kTooBig;
 
 enum class ReadOutcome {
-    Complete,  // ran to the end of the file (M2 and M6 are warnings only)
-    Stopped,   // stopped by M1, M3, M4 or M5
+    Complete,  // ran to the end of the file (the header and too-big messages are warnings only)
+    Stopped,   // stopped by a message that ends the read
 };
 
 // Reads a pattern into board (only ever setting cells live; the caller clears

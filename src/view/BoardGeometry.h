@@ -3,8 +3,8 @@
 // them, point to cell, scroll sizes and the centring rule. Pure functions,
 // all lengths in screen pixels, all divisions integer divisions.
 
-#include "edit/EditController.h"
-#include "life/LifeField.h"
+#include "board/BoardCell.h"
+#include "board/LifeField.h"
 
 #include <algorithm>
 

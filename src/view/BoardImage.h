@@ -4,7 +4,7 @@
 // written straight into its scanlines; the cell rows touched since the last
 // repaint are remembered so that only they are copied to the screen.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <QImage>
 #include <QRegion>

@@ -3,7 +3,7 @@
 // black frame, scaled to the printable area. Independent of any printer, so
 // the printout, the preview and tests all draw through the same code.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 class QPainter;
 

@@ -2,7 +2,7 @@
 // Printing the current board on one page: the print dialog, print preview,
 // printer setup, and printing a pattern file from the command line.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 class QPagedPaintDevice;
 class QPrinter;

@@ -194,9 +194,9 @@ TEST_F(PrintCommandTest, FailuresNameTheFileAndPrintNothing) {
     const Case cases[] = {
         {dir.filePath("missing.lif"), out, {"missing.lif", ""}},
         {dir.path(), out, {dir.path(), ""}},  // a folder
-        {bad, out, {"bad.lif", QString::fromUtf8(kMsgBadListLine)}},
+        {bad, out, {"bad.lif", QString::fromUtf8(kBadListLine)}},
         {rule, out, {"rule.lif", "Unsupported Rule!"}},
-        {empty, out, {"empty.lif", QString::fromUtf8(kMsgNothingHere)}},
+        {empty, out, {"empty.lif", QString::fromUtf8(kNothingHere)}},
         {lif, dir.filePath("no such folder/out.pdf"), {"no such folder/out.pdf", ""}},
         {lif, "/dev/full", {"/dev/full", ""}},  // a full disk
     };
@@ -217,8 +217,8 @@ TEST_F(PrintCommandTest, WarningsAreShownAndThePageIsStillPrinted) {
     const QString pdf = dir.filePath("odd.pdf");
     const Result r = Print(odd, pdf);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8(kMsgWrongHeader))) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8(kMsgTooBig))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(kWrongHeader))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(kTooBig))) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 }
 

@@ -130,7 +130,7 @@ TEST_F(CliTest, ConvertsToAFileOrStandardOutput) {
 
     RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), PathOf("out.lif")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n");
+    EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n");
     EXPECT_EQ(Get(PathOf("out.lif")), expected);
 
     run = Cli({"evolve", "-n0", PathOf("in.lif"), "-"});
@@ -143,7 +143,7 @@ TEST_F(CliTest, WarningsComeInOrderAndTheBoardIsStillWritten) {
     Put(PathOf("in.lif"), "0 0\n500 0\n");
     const RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), "-"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n" + kMsgTooBig + "\n");
+    EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n" + kTooBig + "\n");
     EXPECT_EQ(run.out, "#Life 1.05\r\n#N\r\n0 0\r\n");
 }
 
@@ -154,12 +154,12 @@ TEST_F(CliTest, RefusedFilesStopWithStatusTwoAndWriteNothing) {
         std::string err;
     };
     const Case cases[] = {
-        {"M1 empty", "", std::string(kMsgNothingHere) + "\n"},
-        {"M3 rule", "#Life 1.05\r\n#R 34/3\r\n0 0\r\n",
+        {"nothing here", "", std::string(kNothingHere) + "\n"},
+        {"unsupported rule", "#Life 1.05\r\n#R 34/3\r\n0 0\r\n",
          "Unsupported Rule!\n\nThis file expects Life rule 34/3\n"
          "which is not supported by this program.\nLoad aborted.\n"},
-        {"M4 block line", "#Life 1.05\r\n#P 0\r\n*\r\n", std::string(kMsgBadBlockLine) + "\n"},
-        {"M2 then M5", "junk\r\n", std::string(kMsgWrongHeader) + "\n" + kMsgBadListLine + "\n"},
+        {"bad block line", "#Life 1.05\r\n#P 0\r\n*\r\n", std::string(kBadBlockLine) + "\n"},
+        {"wrong header, then a bad list line", "junk\r\n", std::string(kWrongHeader) + "\n" + kBadListLine + "\n"},
     };
     for (const Case& c : cases) {
         Put(PathOf("in.lif"), c.in);

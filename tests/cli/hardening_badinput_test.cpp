@@ -109,7 +109,7 @@ TEST_F(CliHardening, BinaryFilesAreRefusedOrReadWithTheReadersMessagesOnly) {
     Put(PathOf("out.lif"), kOldOut);
     ToolRun run = Cli({"evolve", "-n", "1", PETRISSO_CLI, PathOf("out.lif")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, std::string(kMsgWrongHeader) + "\n" + kMsgBadListLine + "\n");
+    EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n" + kBadListLine + "\n");
     EXPECT_EQ(Get(PathOf("out.lif")), kOldOut);
 
     // The same bytes as rows of a block: read to the end, cells wherever a
@@ -122,7 +122,7 @@ TEST_F(CliHardening, BinaryFilesAreRefusedOrReadWithTheReadersMessagesOnly) {
     Put(PathOf("block.lif"), block);
     run = Cli({"evolve", "-n", "0", PathOf("block.lif"), PathOf("out.lif")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, std::string(kMsgTooBig) + "\n");
+    EXPECT_EQ(run.err, std::string(kTooBig) + "\n");
     const std::string written = Get(PathOf("out.lif"));
     EXPECT_EQ(written.rfind("#Life 1.05\r\n#N\r\n", 0), 0u);
     EXPECT_NE(written, kOldOut);
@@ -157,7 +157,7 @@ TEST_F(CliHardening, HugeInputsAreReadInBoundedMemory) {
     };
     const Case cases[] = {
         {"100 MB line", PathOf("line.lif"), "", "#Life 1.05\r\n#N\r\n"},
-        {"10 million lines", PathOf("lines.lif"), std::string(kMsgTooBig) + "\n", "#Life 1.05\r\n#N\r\n1 -1\r\n"},
+        {"10 million lines", PathOf("lines.lif"), std::string(kTooBig) + "\n", "#Life 1.05\r\n#N\r\n1 -1\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

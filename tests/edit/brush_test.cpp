@@ -1,7 +1,7 @@
 #include "edit/Brush.h"
 #include "edit/Presets.h"
 #include "life/Generation.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "support/EditFakes.h"
 
 #include <gtest/gtest.h>
@@ -228,10 +228,9 @@ TEST(BrushPresets, PatternsBehaveAsTheirNamesSay) {
         auto b = std::make_unique<Brush>();
         BuildPresetBrush(c.preset, *b);
         auto board = std::make_unique<LifeField>();
-        auto counts = std::make_unique<NeighborCountArray>();
         for (int x = 0; x < b->width; ++x)
             for (int y = 0; y < b->height; ++y) board->SetCell(50 + x, 50 + y, b->GetCell(x, y));
-        for (int g = 0; g < c.generations; ++g) ComputeGeneration(*board, *counts, [](int, int, uint8_t) {});
+        for (int g = 0; g < c.generations; ++g) ComputeGeneration(*board, [](int, int, uint8_t) {});
         auto expected = std::make_unique<LifeField>();
         for (int x = 0; x < b->width; ++x)
             for (int y = 0; y < b->height; ++y) expected->SetCell(50 + c.dx + x, 50 + c.dy + y, b->GetCell(x, y));

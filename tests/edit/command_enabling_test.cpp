@@ -1,5 +1,5 @@
 #include "edit/CommandEnabling.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <gtest/gtest.h>
 

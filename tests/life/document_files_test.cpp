@@ -134,7 +134,7 @@ TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsAndTheLastFileRead) {
 
     EXPECT_TRUE(doc.OnOpenDocument(path));
 
-    EXPECT_EQ(host.messages, std::vector<std::string>{kMsgBadListLine});
+    EXPECT_EQ(host.messages, std::vector<std::string>{kBadListLine});
     EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 100}, {151, 100}})));
     EXPECT_EQ(ticksText, "     0 ticks\n");
     EXPECT_EQ(doc.m_filePath, "/earlier/old.lif");

@@ -2,7 +2,7 @@
 // same reports in the same order, on both the AVX2 and the portable path.
 
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +39,10 @@ protected:
             SCOPED_TRACE(testing::Message() << "generation " << generation);
             fastReports.clear();
             slowReports.clear();
-            ComputeGeneration(*fast, counts, [&](int x, int y, uint8_t v) {
+            ComputeGeneration(*fast, [&](int x, int y, uint8_t v) {
                 fastReports.push_back({x, y, v, fast->GetCell(x, y)});
             });
-            ReferenceComputeGeneration(*slow, counts, [&](int x, int y, uint8_t v) {
+            ReferenceComputeGeneration(*slow, [&](int x, int y, uint8_t v) {
                 slowReports.push_back({x, y, v, slow->GetCell(x, y)});
             });
             ASSERT_EQ(fast->tick, slow->tick);
@@ -64,7 +64,6 @@ protected:
     std::unique_ptr<LifeField> board = std::make_unique<LifeField>();
     std::unique_ptr<LifeField> fast = std::make_unique<LifeField>();
     std::unique_ptr<LifeField> slow = std::make_unique<LifeField>();
-    NeighborCountArray counts;
     std::vector<Report> fastReports, slowReports;
 };
 

@@ -1,5 +1,5 @@
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,8 @@ int Population(const LifeField& board) {
 // Runs one generation and returns its reports; also checks that each cell is
 // reported while it still holds its old value.
 std::vector<Report> Step(LifeField& board) {
-    static NeighborCountArray counts;
     std::vector<Report> reports;
-    ComputeGeneration(board, counts, [&](int x, int y, uint8_t value) {
+    ComputeGeneration(board, [&](int x, int y, uint8_t value) {
         EXPECT_EQ(board.GetCell(x, y), value ^ 1) << "(" << x << "," << y << ") stored before its report";
         reports.push_back({x, y, value});
     });

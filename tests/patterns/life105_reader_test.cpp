@@ -62,11 +62,12 @@ Cells RowOfCells(int y, int fromX, int toX) {
     return cells;
 }
 
-const std::string M1 = kMsgNothingHere;
-const std::string M2 = kMsgWrongHeader;
-const std::string M4 = kMsgBadBlockLine;
-const std::string M5 = kMsgBadListLine;
-const std::string M6 = kMsgTooBig;
+// The reader's messages as strings, to compare with what was shown.
+const std::string NothingHere = kNothingHere;
+const std::string WrongHeader = kWrongHeader;
+const std::string BadBlockLine = kBadBlockLine;
+const std::string BadListLine = kBadListLine;
+const std::string TooBig = kTooBig;
 
 struct ReadResult {
     ReadOutcome outcome;
@@ -86,9 +87,9 @@ ReadResult Read(const std::string& file, std::string description = "left over") 
 }
 
 TEST(Life105Reader, MessageTextsAreExact) {
-    EXPECT_STREQ(kMsgNothingHere,
+    EXPECT_STREQ(kNothingHere,
                  "Nothing here!\n\nThis file does not appear to contain any Life cell data.");
-    EXPECT_STREQ(kMsgWrongHeader,
+    EXPECT_STREQ(kWrongHeader,
                  "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
                  "Will attempt to load cell data if I can find any.");
     EXPECT_EQ(UnsupportedRuleMessage("#R 34/3"),
@@ -97,11 +98,11 @@ TEST(Life105Reader, MessageTextsAreExact) {
     EXPECT_EQ(UnsupportedRuleMessage("#R"),
               "Unsupported Rule!\n\nThis file expects Life rule\n"
               "which is not supported by this program.\nLoad aborted.");
-    EXPECT_STREQ(kMsgBadBlockLine,
+    EXPECT_STREQ(kBadBlockLine,
                  "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.");
-    EXPECT_STREQ(kMsgBadListLine,
+    EXPECT_STREQ(kBadListLine,
                  "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.");
-    EXPECT_STREQ(kMsgTooBig,
+    EXPECT_STREQ(kTooBig,
                  "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
                  " of this program and was truncated.");
 }
@@ -145,27 +146,27 @@ std::vector<ReadCase> ReadCases() {
 
     return {
         // Messages that stop the read.
-        {"EmptyFile", "", stop, {M1}, {}},
-        {"HeaderOnly", "#Life 1.05\r\n", stop, {M1}, {}},
-        {"OnlyEmptyLines", "\r\n\n\r\n\n", stop, {M1}, {}},
-        {"WrittenEmptyBoard", "#Life 1.05\r\n#N\r\n", stop, {M1}, {}},
-        {"EndAfterDescription", "#Life 1.05\r\n#D hi\r\n", stop, {M1}, {}, " hi\r\n"},
-        {"EndAfterRuleR", "#Life 1.05\n#R 23/3\n\n", stop, {M1}, {}},
+        {"EmptyFile", "", stop, {NothingHere}, {}},
+        {"HeaderOnly", "#Life 1.05\r\n", stop, {NothingHere}, {}},
+        {"OnlyEmptyLines", "\r\n\n\r\n\n", stop, {NothingHere}, {}},
+        {"WrittenEmptyBoard", "#Life 1.05\r\n#N\r\n", stop, {NothingHere}, {}},
+        {"EndAfterDescription", "#Life 1.05\r\n#D hi\r\n", stop, {NothingHere}, {}, " hi\r\n"},
+        {"EndAfterRuleR", "#Life 1.05\n#R 23/3\n\n", stop, {NothingHere}, {}},
         {"UnsupportedRule", "#Life 1.05\r\n#D x\r\n#R 34/3\r\n0 0\r\n", stop,
          {UnsupportedRuleMessage("#R 34/3")}, {}, " x\r\n"},
-        {"SecondRuleLineIsListData", "#Life 1.05\r\n#N\r\n#R 34/3\r\n0 0\r\n", stop, {M5}, {}},
-        {"DescriptionAfterRule", "#Life 1.05\r\n#N\r\n#D late\r\n0 0\r\n", stop, {M5}, {}},
-        {"CommentInDataPlace", "#Life 1.05\r\n#C made by hand\r\n0 0\r\n", stop, {M5}, {}},
-        {"ListLineWithOneNumber", "#Life 1.05\r\n1 1\r\n2\r\n3 3\r\n", stop, {M5}, {{151, 101}}},
-        {"HexPrefixWithoutDigits", "#Life 1.05\r\n0x 5\r\n", stop, {M5}, {}},
-        {"SignWithoutDigits", "#Life 1.05\r\n- 5 5\r\n", stop, {M5}, {}},
-        {"BlockLineWithOneNumber", "#Life 1.05\r\n#P 0 0\r\n*\r\n#P 1\r\n*\r\n", stop, {M4},
+        {"SecondRuleLineIsListData", "#Life 1.05\r\n#N\r\n#R 34/3\r\n0 0\r\n", stop, {BadListLine}, {}},
+        {"DescriptionAfterRule", "#Life 1.05\r\n#N\r\n#D late\r\n0 0\r\n", stop, {BadListLine}, {}},
+        {"CommentInDataPlace", "#Life 1.05\r\n#C made by hand\r\n0 0\r\n", stop, {BadListLine}, {}},
+        {"ListLineWithOneNumber", "#Life 1.05\r\n1 1\r\n2\r\n3 3\r\n", stop, {BadListLine}, {{151, 101}}},
+        {"HexPrefixWithoutDigits", "#Life 1.05\r\n0x 5\r\n", stop, {BadListLine}, {}},
+        {"SignWithoutDigits", "#Life 1.05\r\n- 5 5\r\n", stop, {BadListLine}, {}},
+        {"BlockLineWithOneNumber", "#Life 1.05\r\n#P 0 0\r\n*\r\n#P 1\r\n*\r\n", stop, {BadBlockLine},
          {{150, 100}}},
-        {"BlockLineWithText", "#Life 1.05\r\n#Pfoo\r\n*\r\n", stop, {M4}, {}},
+        {"BlockLineWithText", "#Life 1.05\r\n#Pfoo\r\n*\r\n", stop, {BadBlockLine}, {}},
 
         // Header and rule.
-        {"BlockWithoutHeader", "#P 0 0\r\n*.*\r\n", done, {M2}, {{150, 100}, {152, 100}}},
-        {"HeaderIsCaseSensitive", "#life 1.05\r\n0 0\r\n", stop, {M2, M5}, {}},  // read as list data
+        {"BlockWithoutHeader", "#P 0 0\r\n*.*\r\n", done, {WrongHeader}, {{150, 100}, {152, 100}}},
+        {"HeaderIsCaseSensitive", "#life 1.05\r\n0 0\r\n", stop, {WrongHeader, BadListLine}, {}},  // read as list data
         {"AnyHeaderVersion", "#Life 1.06 or so\r\n0 0\r\n", done, {}, {{150, 100}}},
         {"HeaderAndEmptyBlock", "#Life 1.05\r\n#P 0 0\r\n", done, {}, {}},
         {"RuleN", "#Life 1.05\r\n#N\r\n1 1\r\n", done, {}, {{151, 101}}},
@@ -175,8 +176,8 @@ std::vector<ReadCase> ReadCases() {
         // List mode.
         {"ListCorners", "#Life 1.05\r\n0 0\r\n-149 -99\r\n150 100\r\n", done, {},
          {{1, 1}, {150, 100}, {300, 200}}},
-        {"ListOutside", "#Life 1.05\r\n151 0\r\n", done, {M6}, {}},
-        {"ListJustOutside", "#Life 1.05\r\n-150 0\r\n0 -100\r\n0 101\r\n", done, {M6}, {}},
+        {"ListOutside", "#Life 1.05\r\n151 0\r\n", done, {TooBig}, {}},
+        {"ListJustOutside", "#Life 1.05\r\n-150 0\r\n0 -100\r\n0 101\r\n", done, {TooBig}, {}},
         {"CellNamedTwice", "#Life 1.05\r\n2 2\r\n2 2\r\n", done, {}, {{152, 102}}},
         {"NumberSyntax",
          "#Life 1.05\r\n0x10 010\r\n-0X1f +007\r\n\t 3-4\r\n08 trailing\r\n5   6 and more 7 8\r\n", done,
@@ -193,10 +194,10 @@ std::vector<ReadCase> ReadCases() {
          "-4294967146 0\r\n"                  // wrapped, X + 150 would be 300
          "0 0x100000064\r\n"                  // 2^32 + 100
          "0 0\r\n",
-         done, {M6}, {{150, 100}}},
+         done, {TooBig}, {{150, 100}}},
 
         // Block mode.
-        {"BlockRightEdge", "#Life 1.05\r\n#P 100 0\r\n" + Repeat('*', 80) + "\r\n", done, {M6},
+        {"BlockRightEdge", "#Life 1.05\r\n#P 100 0\r\n" + Repeat('*', 80) + "\r\n", done, {TooBig},
          RowOfCells(100, 250, 300)},
         {"BlockRowLongerThan80", "#Life 1.05\r\n#P 0 0\r\n" + row100 + "\r\n", done, {},
          {{150, 100}, {229, 100}, {150, 101}, {169, 101}}},
@@ -209,23 +210,23 @@ std::vector<ReadCase> ReadCases() {
         {"BlockNumbersWithoutBlanks", "#Life 1.05\r\n#P-2-0x2\r\n*\r\n", done, {}, {{148, 98}}},
         {"TwoBlocks", "#Life 1.05\r\n#P -149 -99\r\n**\r\n#P 149 100\r\n.*\r\n", done, {},
          {{1, 1}, {2, 1}, {300, 200}}},
-        {"BlockOffTopLeft", "#Life 1.05\r\n#P -151 -100\r\n***\r\n***\r\n", done, {M6}, {{1, 1}}},
-        {"BlockWithHugeOrigin", "#Life 1.05\r\n#P 18446744073709551467 0\r\n*\r\n", done, {M6}, {}},
-        {"MessagesInOrder", "#P 200 0\r\n*\r\n", done, {M2, M6}, {}},
+        {"BlockOffTopLeft", "#Life 1.05\r\n#P -151 -100\r\n***\r\n***\r\n", done, {TooBig}, {{1, 1}}},
+        {"BlockWithHugeOrigin", "#Life 1.05\r\n#P 18446744073709551467 0\r\n*\r\n", done, {TooBig}, {}},
+        {"MessagesInOrder", "#P 200 0\r\n*\r\n", done, {WrongHeader, TooBig}, {}},
 
         // Description.
         {"DescriptionLines", "#Life 1.05\r\n#D A glider\r\n#D\r\n#N\r\n0 0\r\n", done, {},
          {{150, 100}}, " A glider\r\n\r\n"},
         {"DescriptionLimit", longDescriptionFile, done, {}, {{150, 100}}, longDescription},
         {"DescriptionLongerThan80EndsIt", "#Life 1.05\r\n#D" + Repeat('q', 90) + "\r\n0 0\r\n", stop,
-         {M5}, {}, Repeat('q', 78) + "\r\n"},
+         {BadListLine}, {}, Repeat('q', 78) + "\r\n"},
 
         // Bytes that mean nothing in the format.
         {"NulInBlockRow", Bytes("#Life 1.05\r\n#P 0 0\r\n*\0*\r\n"), done, {},
          {{150, 100}, {152, 100}}},
-        {"NulEndsNumber", Bytes("#Life 1.05\r\n1\0 2\r\n"), stop, {M5}, {}},
+        {"NulEndsNumber", Bytes("#Life 1.05\r\n1\0 2\r\n"), stop, {BadListLine}, {}},
         {"NulAfterNumbers", Bytes("#Life 1.05\r\n1 2\0\xff\r\n"), done, {}, {{151, 102}}},
-        {"NulInHeader", Bytes("#Li\0fe\r\n0 0\r\n"), stop, {M2, M5}, {}},
+        {"NulInHeader", Bytes("#Li\0fe\r\n0 0\r\n"), stop, {WrongHeader, BadListLine}, {}},
         {"NulAfterHeader", Bytes("#Life\0\xff\r\n0 0\r\n"), done, {}, {{150, 100}}},
     };
 }
@@ -276,13 +277,13 @@ TEST(Life105Reader, GarbageNeverCrashesOrLeavesTheBoard) {
                                    : alphabet[random() % alphabet.size()];
         }
         const ReadResult r = Read(file);  // checks border and cell values
-        const std::set<std::string> known = {M1, M2, M4, M5, M6};
+        const std::set<std::string> known = {NothingHere, WrongHeader, BadBlockLine, BadListLine, TooBig};
         for (std::size_t i = 0; i < r.messages.size(); ++i) {
             const std::string& m = r.messages[i];
             const bool isRule = m.rfind("Unsupported Rule!", 0) == 0;
             EXPECT_TRUE(known.count(m) == 1 || isRule) << "round " << round;
             if (i + 1 < r.messages.size()) {
-                EXPECT_EQ(m, M2) << "round " << round;  // only the header warning goes on
+                EXPECT_EQ(m, WrongHeader) << "round " << round;  // only the header warning goes on
             }
         }
         EXPECT_LE(r.messages.size(), 2u);
@@ -363,16 +364,16 @@ TEST(Life105Reader, HugeInputInBoundedMemory) {
     const std::vector<HugeCase> cases = {
         // One 100 MB block row: 101 rows of 80 cells fit (y 100..200, x 150..229).
         {"100MB block row", "#Life 1.05\r\n#P 0 0\r\n", Repeat('*', 4096), k100MB / 4096, "\r\n", ReadOutcome::Complete,
-         {M6}, 101 * 80, true},
+         {TooBig}, 101 * 80, true},
         // One 100 MB line of list data: every 80-character piece reads "7 7 ...".
         {"100MB list line", "#Life 1.05\r\n", Bytes("7 7 7 7 7 7 7 7 "), k100MB / 16, "", ReadOutcome::Complete, {}, 1, true},
         // One 100 MB description line: its first 80 characters are the
         // description, the rest is no cell data.
         {"100MB description line", "#Life 1.05\r\n#D", Repeat('a', 4096), k100MB / 4096, "\r\n", ReadOutcome::Stopped,
-         {M5}, 0, false},
+         {BadListLine}, 0, false},
         // Ten million list lines, the last one off the board.
         {"10M list lines", "#Life 1.05\r\n#N\r\n", "1 -1\r\n", 10'000'000, "400 0", ReadOutcome::Complete,
-         {M6}, 1, true},
+         {TooBig}, 1, true},
     };
     const long before = PeakResidentKilobytes();
     for (const HugeCase& c : cases) {

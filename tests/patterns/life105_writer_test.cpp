@@ -78,7 +78,7 @@ TEST(Life105Writer, EmptyBoardReadsBackAsNothingHere) {
     std::string description;
     RecordingMessages messages;
     EXPECT_EQ(ReadLife105(in, back, description, messages), ReadOutcome::Stopped);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kMsgNothingHere});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kNothingHere});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "edit/Brush.h"
 #include "edit/EditController.h"
 #include "life/DocHost.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Small board helpers for the document tests.
 
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,15 @@
 // Slow and obviously right; the fast step is checked against it.
 
 #include "life/Generation.h"
-#include "life/LifeField.h"
+#include "board/LifeField.h"
 
 #include <cstdint>
 
 template <class CellChanged>
-void ReferenceComputeGeneration(LifeField& board, NeighborCountArray& counts, CellChanged&& cellChanged) {
+void ReferenceComputeGeneration(LifeField& board, CellChanged&& cellChanged) {
     constexpr int R = LifeField::kRows;
-    int8_t* n = counts.counts;
+    // The neighbour counts, laid out like the board's cells.
+    static thread_local int8_t n[LifeField::kCells];
     for (int i = 0; i < LifeField::kCells; ++i) n[i] = 0;
     for (int y = 1; y <= LifeField::kHeight; ++y) {
         for (int x = 1; x <= LifeField::kWidth; ++x) {
