@@ -1,0 +1,79 @@
+#include "cli/BoardFiles.h"
+
+#include "cli/ExitStatus.h"
+#include "patterns/FileIO.h"
+#include "patterns/Life105.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+// Every reader message goes to standard error as its whole text.
+class StderrMessages : public ReaderMessages {
+public:
+    void Show(const std::string& text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+};
+
+void ReportError(const std::string& line) { std::fprintf(stderr, "petrisso-cli: %s\n", line.c_str()); }
+
+// Writes content to standard output; false with error set on failure.
+bool WriteToStandardOutput(const std::string& content, std::string& error) {
+    std::fflush(stdout);
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::string("Cannot write standard output: ") + std::strerror(n < 0 ? errno : EIO);
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+int ReadBoard(const std::string& path, LifeField& board) {
+    std::string error;
+    std::ifstream in;
+    if (!OpenPatternFile(path, in, error)) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    board.Clear();
+    std::string description;
+    StderrMessages messages;
+    if (ReadLife105(in, board, description, messages) == ReadOutcome::Stopped) return kExitRefused;
+    return kExitDone;
+}
+
+int WriteBoard(const std::string& path, const LifeField& board) {
+    std::ostringstream text;
+    WriteLife105(text, board);
+    const std::string content = std::move(text).str();
+    std::string error;
+    const bool written =
+        path == "-" ? WriteToStandardOutput(content, error) : WriteFileReplacing(path, content, error);
+    if (!written) {
+        ReportError(error);
+        return kExitFailure;
+    }
+    return kExitDone;
+}
+
+}  // namespace cli

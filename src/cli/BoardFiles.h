@@ -1,0 +1,23 @@
+#pragma once
+// The pattern files of petrisso-cli: reading IN onto a board and writing a
+// board to OUT. Every command reads and writes through these two, so they
+// all accept and produce the same files.
+
+#include "board/LifeField.h"
+
+#include <string>
+
+namespace cli {
+
+// Reads the pattern file at path onto board (cleared first). The reader's
+// messages and errors go to standard error. Returns kExitDone when the read
+// ran to its end, kExitFailure when the file cannot be opened, kExitRefused
+// when the read stopped.
+int ReadBoard(const std::string& path, LifeField& board);
+
+// Writes board to path ("-": standard output). The file is replaced only
+// once it has been written completely. Errors go to standard error. Returns
+// kExitDone or kExitFailure.
+int WriteBoard(const std::string& path, const LifeField& board);
+
+}  // namespace cli
