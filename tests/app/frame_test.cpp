@@ -250,6 +250,30 @@ TEST_F(FrameTest, StatusBarPanesAndIndicators) {
     EXPECT_TRUE(Act(ID_VIEW_STATUS_BAR)->isChecked());
 }
 
+TEST_F(FrameTest, ToolbarAndStatusBarSwitchAloneWithTheirOwnCheckMarks) {
+    QToolBar* toolBar = Frame().ToolBar();
+    QStatusBar* statusBar = Frame().statusBar();
+    // Each step switches one bar; afterwards both bars and both marks are checked.
+    struct Step {
+        int command;
+        bool toolBarShown;
+        bool statusBarShown;
+    };
+    const Step steps[] = {
+        {ID_VIEW_TOOLBAR, false, true},   {ID_VIEW_TOOLBAR, true, true},   {ID_VIEW_STATUS_BAR, true, false},
+        {ID_VIEW_TOOLBAR, false, false},  {ID_VIEW_STATUS_BAR, false, true}, {ID_VIEW_TOOLBAR, true, true},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        Frame().OnCommand(step.command);
+        EXPECT_EQ(!toolBar->isHidden(), step.toolBarShown);
+        EXPECT_EQ(!statusBar->isHidden(), step.statusBarShown);
+        EXPECT_EQ(Act(ID_VIEW_TOOLBAR)->isChecked(), step.toolBarShown);
+        EXPECT_EQ(Act(ID_VIEW_STATUS_BAR)->isChecked(), step.statusBarShown);
+    }
+}
+
 TEST_F(FrameTest, BenchmarkResultReachesTheModePaneWithoutItsLineFeed) {
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Doc().GetTick(), 25);

@@ -302,6 +302,41 @@ TEST(BoardView, ALineReleasedOutsideTheViewIsNeverCommitted) {
     EXPECT_EQ(Pixel(OnScreen(*h.view), ClientOf(*h.view, 153, 100)), kRed);
 }
 
+TEST(BoardView, RightButtonReleasesEraseLinesAndCutBrushes) {
+    ViewHarness h;
+    QWidget* vp = h.view->viewport();
+    for (int x = 140; x <= 160; ++x)
+        for (int y = 95; y <= 105; ++y) h.doc.SetCell(x, y, 1);
+    h.view->OnUpdate();
+
+    // Line mode: a right drag along a row erases it.
+    h.view->Editor().SetEditMode(kLine);
+    QTest::mousePress(vp, Qt::RightButton, {}, ClientOf(*h.view, 150, 100, 1, 1));
+    QTest::mouseMove(vp, ClientOf(*h.view, 155, 100, 1, 1));
+    QTest::mouseRelease(vp, Qt::RightButton, {}, ClientOf(*h.view, 155, 100, 1, 1));
+    for (int x = 150; x <= 155; ++x) EXPECT_EQ(h.doc.GetCell(x, 100), 0) << x;
+    EXPECT_EQ(h.doc.GetCell(149, 100), 1);
+    EXPECT_EQ(h.doc.GetCell(156, 100), 1);
+
+    // Brush mode: a right drag cuts the rectangle out of the board into the brush.
+    h.view->Editor().SetEditMode(kDefineBrush);
+    QTest::mousePress(vp, Qt::RightButton, {}, ClientOf(*h.view, 141, 96, 1, 1));
+    QTest::mouseMove(vp, ClientOf(*h.view, 143, 98, 1, 1));
+    QTest::mouseRelease(vp, Qt::RightButton, {}, ClientOf(*h.view, 143, 98, 1, 1));
+    EXPECT_EQ(h.view->Editor().GetEditMode(), kBrushEdit);
+    const Brush& brush = h.view->Editor().GetBrush();
+    EXPECT_EQ(brush.width, 3);
+    EXPECT_EQ(brush.height, 3);
+    for (int x = 141; x <= 143; ++x) {
+        for (int y = 96; y <= 98; ++y) {
+            EXPECT_EQ(h.doc.GetCell(x, y), 0) << x << "," << y;
+            EXPECT_EQ(brush.GetCell(x - 141, y - 96), 1);
+        }
+    }
+    EXPECT_EQ(h.doc.GetCell(140, 96), 1);
+    EXPECT_EQ(h.doc.GetCell(144, 98), 1);
+}
+
 TEST(BoardView, FirstInitialUpdateMaximisesTheMainWindowOnce) {
     ViewHarness h;
     QWidget frame;
