@@ -15,7 +15,6 @@
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "view/GLView.h"
 
 #include <benchmark/benchmark.h>
@@ -48,10 +47,8 @@ struct Program {
 
     explicit Program(const QString& file = QString()) {
         EnsureQtApp();
-        ResetProgramState();
         QtDocHost::SetMessageSink([](QWidget*, const QString&) {});
         app = std::make_unique<GLApp>(dir.filePath(QStringLiteral("settings.ini")));
-        mainWindowNotYetMaximised = true;  // every program of the run starts maximised
         app->InitInstance(file);
         QCoreApplication::processEvents();
     }
@@ -71,18 +68,22 @@ void BM_GoGeneration(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     doc.RandomFill(50);
-    EvolveState = kEvolveRunning;
     frame.RefreshStatus();
-    int64_t n = 0;
-    for (auto _ : state) {
-        doc.Evolve();
-        if (++n % 1000 == 0) {
-            state.PauseTiming();
-            doc.RandomFill(50);
-            state.ResumeTiming();
+    // The generations run inside a real Go!, taken over from its first pump,
+    // so that the view gathers their squares into frames as in a run.
+    QTimer::singleShot(0, [&] {
+        int64_t n = 0;
+        for (auto _ : state) {
+            doc.Evolve();
+            if (++n % 1000 == 0) {
+                state.PauseTiming();
+                doc.RandomFill(50);
+                state.ResumeTiming();
+            }
         }
-    }
-    EvolveState = kEvolveStopped;
+        doc.OnStop();
+    });
+    frame.OnCommand(ID_EVOLVE_GO);
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(QStringLiteral("view %1x%2")
                        .arg(p.app->View().viewport()->width())
@@ -96,13 +97,11 @@ BENCHMARK(BM_GoGeneration)->Arg(0)->Arg(1)->ArgName("big")->UseRealTime()->Unit(
 // pump with nothing waiting.
 void BM_RefreshStatus(benchmark::State& state) {
     Program p;
-    EvolveState = kEvolveRunning;
     int32_t tick = 0;
     for (auto _ : state) {
-        ticksText = FormatTicks(++tick);
+        p.app->Frame().SetTicks(++tick);
         p.app->Frame().RefreshStatus();
     }
-    EvolveState = kEvolveStopped;
 }
 BENCHMARK(BM_RefreshStatus)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,6 @@
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,7 +72,6 @@ void BM_SoakGo(benchmark::State& state) {
     constexpr int kReseedEvery = 10'000;
     const int64_t total = Generations(state.range(0));
     QTemporaryDir dir;
-    ResetProgramState();
     int messages = 0;
     QtDocHost::SetMessageSink([&](QWidget*, const QString&) { ++messages; });
     auto app = std::make_unique<GLApp>(dir.filePath(QStringLiteral("settings.ini")));

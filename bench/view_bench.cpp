@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -90,18 +91,23 @@ void BM_PaintCellsOfAGeneration(benchmark::State& state) {
     std::sort(cells.begin(), cells.end(),
               [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
     int flip = 0;
-    for (auto _ : state) {
-        if (afterPause) {
-            state.PauseTiming();
-            QThread::msleep(GLView::kGenerationFrameMs + 1);
-            state.ResumeTiming();
+    // Inside a run of Go!, taken over from its first pump, as generations are.
+    QTimer::singleShot(0, [&] {
+        for (auto _ : state) {
+            if (afterPause) {
+                state.PauseTiming();
+                QThread::msleep(GLView::kFrameMs + 1);
+                state.ResumeTiming();
+            }
+            h.view->BeginDrawing();
+            for (auto [x, y] : cells) h.view->DrawCell(x, y, flip);
+            h.view->EndDrawing();
+            QCoreApplication::processEvents();
+            flip ^= 1;
         }
-        h.view->BeginCellPaint();
-        for (auto [x, y] : cells) h.view->PaintCell(x, y, flip);
-        h.view->EndCellPaint();
-        QCoreApplication::processEvents();
-        flip ^= 1;
-    }
+        h.doc.OnStop();
+    });
+    h.doc.OnGo();
     state.SetItemsProcessed(state.iterations() * 3000);
 }
 BENCHMARK(BM_PaintCellsOfAGeneration)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,11 @@
 #include "app/CMainFrame.h"
 
-#include "app/GLApp.h"
 #include "app/Icons.h"
 #include "app/QtDocHost.h"
 #include "app/StatusPane.h"
+#include "app/StatusTexts.h"
+#include "edit/EditMode.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "view/GLView.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,21 +27,20 @@
 
 namespace {
 
-// The status texts may end in a line feed; the panes show them without it.
-QString PaneText(const std::string& text) {
-    std::string_view v(text);
-    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.remove_suffix(1);
-    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+// The widest benchmark result the mode pane keeps room for.
+const char kWidestBenchmarkText[] = "999.999 s/gen";
+
+// The first local file among dragged data; empty when there is none.
+QString FirstLocalFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls()) return {};
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
 }
-
-bool IsRecentFileId(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
-
-// The mode texts the mode pane must always have room for.
-const char* const kModeTexts[] = {"Freehand Edit", "Line Edit", "Define Brush", "Brush Edit", "999.999 s/gen"};
 
 }  // namespace
 
-CMainFrame::CMainFrame(GLApp& app, GLDoc& doc) : m_app(app), m_doc(doc) {
+CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(AppIcon());
     m_view = new GLView(doc, this);
@@ -57,7 +56,7 @@ CMainFrame::CMainFrame(GLApp& app, GLDoc& doc) : m_app(app), m_doc(doc) {
     setAcceptDrops(true);
     // Accelerator keys, translated for this window only.
     qApp->installEventFilter(this);
-    // The framework's idle-time updating of panes, commands and title.
+    // Panes, commands and title follow whenever the event loop is about to wait.
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
         connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::OnIdle);
 }
@@ -159,7 +158,8 @@ void CMainFrame::CreateStatusBar() {
     bar->addWidget(m_readyLabel, 1);
 
     m_modePane = new StatusPane(QStringLiteral("00000000000000"), bar);
-    for (const char* t : kModeTexts) m_modePane->AlsoFit(QString::fromLatin1(t));
+    for (const char* t : kEditModeTexts) m_modePane->AlsoFit(QString::fromLatin1(t));
+    m_modePane->AlsoFit(QString::fromLatin1(kWidestBenchmarkText));
     m_ticksPane = new StatusPane(QStringLiteral("Tick 00000"), bar);
     bar->addPermanentWidget(m_modePane);
     bar->addPermanentWidget(m_ticksPane);
@@ -173,7 +173,7 @@ void CMainFrame::CreateStatusBar() {
         m_indicators[i]->setEnabled(false);
         bar->addPermanentWidget(m_indicators[i]);
     }
-    UpdatePanes();
+    m_modePane->SetText(ModeText());
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -184,21 +184,15 @@ QAction* CMainFrame::Action(int id) const {
 // ---------------------------------------------------------------------------
 // Routing and enabling
 
-void CMainFrame::SetHandler(Carrier carrier, int id, Handler handler) {
-    m_handlers[static_cast<int>(carrier)][id] = std::move(handler);
+void CMainFrame::SetHandler(int id, Handler handler) {
+    m_handlers[id] = std::move(handler);
     m_uiEntriesValid = false;
 }
 
-bool CMainFrame::HasHandler(int id) const {
-    for (const auto& map : m_handlers)
-        if (map.count(id)) return true;
-    return false;
-}
-
 EnablingInputs CMainFrame::Inputs() const {
-    EditController& editor = m_view->Editor();
-    return EnablingInputs{EvolveState, editor.GetEditMode(), editor.IsBrushStored(), m_view->CellSize(),
-                          GridShown()};
+    const EditController& editor = m_view->Editor();
+    return EnablingInputs{m_doc.GetEvolveState(), editor.GetEditMode(), editor.IsBrushStored(),
+                          m_view->CellSize(), m_view->GridShown()};
 }
 
 CommandUiState CMainFrame::CommandState(int id) const { return StateOf(id, HasHandler(id), Inputs()); }
@@ -220,7 +214,7 @@ CommandUiState CMainFrame::StateOf(int id, bool hasHandler, const EnablingInputs
         state.checked = !statusBar()->isHidden();
         return state;
     default:
-        if (IsRecentFileId(id)) return state;
+        if (IsRecentFileCommand(id)) return state;
         return QueryCommandState(id, inputs);
     }
 }
@@ -232,14 +226,11 @@ void CMainFrame::OnCommand(int id) {
         UpdateCommandUI();
         return;
     }
-    for (const auto& map : m_handlers) {
-        const auto it = map.find(id);
-        if (it != map.end()) {
-            // The handler may replace itself; run a copy.
-            const Handler handler = it->second;
-            handler();
-            break;
-        }
+    const auto it = m_handlers.find(id);
+    if (it != m_handlers.end()) {
+        // The handler may replace itself; run a copy.
+        const Handler handler = it->second;
+        handler();
     }
     if (!m_doc.IsClosed()) UpdateCommandUI();
 }
@@ -268,25 +259,26 @@ void CMainFrame::UpdateCommandUI() {
 // ---------------------------------------------------------------------------
 // Status
 
-void CMainFrame::UpdatePanes() {
-    m_modePane->SetText(PaneText(modeText));
-    m_ticksPane->SetText(PaneText(ticksText));
+QString CMainFrame::ModeText() const { return PaneText(m_view->Editor().ModeText()); }
+
+void CMainFrame::SetTicks(int32_t tick) {
+    if (m_ticksPane->SetText(PaneText(FormatTicks(tick)))) m_ticksChanged = true;
 }
 
 void CMainFrame::RefreshStatus() {
     // Nothing of the idle-time updating runs while a command loops: the
     // panes are painted here and now.
-    const bool mode = m_modePane->SetText(PaneText(modeText));
-    const bool ticks = m_ticksPane->SetText(PaneText(ticksText));
+    const bool mode = m_modePane->SetText(ModeText());
     if (!statusBar()->isHidden()) {
         if (mode) m_modePane->repaint();
-        if (ticks) m_ticksPane->repaint();
+        if (m_ticksChanged) m_ticksPane->repaint();
     }
+    m_ticksChanged = false;
     UpdateCommandUI();
 }
 
 void CMainFrame::OnIdle() {
-    UpdatePanes();
+    m_modePane->SetText(ModeText());
     UpdateCommandUI();
     UpdateTitle();
 }
@@ -322,6 +314,13 @@ void CMainFrame::SetRecentFiles(const QStringList& paths) {
 // Showing, activation, closing, dropping
 
 void CMainFrame::InitialUpdateFrame() {
+    if (m_notYetMaximised) {
+        m_notYetMaximised = false;
+        // The window takes its maximised size later on some platforms: the
+        // board stays centred through those resizes until the user acts.
+        m_view->CentreWhileResizing();
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    }
     m_view->OnInitialUpdate();
     ActivateFrame();
 }
@@ -340,41 +339,23 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // Nothing is asked: unsaved changes are dropped. Closing the document
     // stops every loop of evolution; they unwind once this returns, and the
     // window, view and document stay alive until the program ends.
-    m_doc.Host().CloseDescriptionWindow();
     m_doc.OnCloseDocument();
     event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (data && data->hasUrls()) {
-        for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile()) {
-                event->acceptProposedAction();
-                return;
-            }
-        }
-    }
-    QMainWindow::dragEnterEvent(event);
+    if (FirstLocalFile(event->mimeData()).isEmpty()) return QMainWindow::dragEnterEvent(event);
+    event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    QString path;
-    if (data && data->hasUrls()) {
-        for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile()) {
-                path = url.toLocalFile();
-                break;
-            }
-        }
-    }
+    const QString path = FirstLocalFile(event->mimeData());
     if (path.isEmpty()) return QMainWindow::dropEvent(event);
     event->acceptProposedAction();
     activateWindow();
     // Opened once the drop is over, like a command: the drag source is not
     // kept waiting while the file is read and its messages are shown.
-    QTimer::singleShot(0, this, [this, path] { m_app.OpenDroppedFile(path); });
+    QTimer::singleShot(0, this, [this, path] { emit FileDropped(path); });
 }
 
 // ---------------------------------------------------------------------------

@@ -2,8 +2,7 @@
 // The main window: menu bar, toolbar and status bar built from the command
 // table, the board view in the middle, and the one place where commands are
 // dispatched: a command is checked against its enabling rule first and then
-// carried out by the first of view, document, frame and application that
-// has a handler for it.
+// carried out by its handler.
 
 #include "app/CommandTable.h"
 #include "edit/CommandEnabling.h"
@@ -12,11 +11,11 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
-class GLApp;
 class GLDoc;
 class GLView;
 class QAction;
@@ -28,17 +27,18 @@ class StatusPane;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(GLApp& app, GLDoc& doc);
+    explicit CMainFrame(GLDoc& doc);
     ~CMainFrame() override;
 
     GLView& View() const { return *m_view; }
 
     // --- commands ---
     using Handler = std::function<void()>;
-    void SetHandler(Carrier carrier, int id, Handler handler);
-    bool HasHandler(int id) const;
-    // Enabling rule, then the handler of the first carrier that has one.
-    // A disabled command, or one without a handler, does nothing.
+    // Every command has one handler; setting it again replaces it.
+    void SetHandler(int id, Handler handler);
+    bool HasHandler(int id) const { return m_handlers.count(id) != 0; }
+    // Enabling rule, then the handler. A disabled command, or one without a
+    // handler, does nothing.
     void OnCommand(int id);
     // Enabled state and check mark of a command as menus and toolbar show it.
     CommandUiState CommandState(int id) const;
@@ -51,11 +51,14 @@ public:
     QAction* RecentFileAction(int index) const { return m_recentActions[index]; }
 
     // --- status ---
+    // The ticks pane shows this generation count from the next refresh on.
+    void SetTicks(int32_t tick);
     // The status panes and every command's state to the screen at once.
     void RefreshStatus();
     // Enabled states and check marks of every action.
     void UpdateCommandUI();
-    // What the framework does when it goes idle: panes, commands, title.
+    // What runs whenever the program has caught up with its events: panes,
+    // commands, title.
     void OnIdle();
     void UpdateTitle();
     StatusPane* ModePane() const { return m_modePane; }
@@ -66,11 +69,16 @@ public:
     // --- life cycle ---
     // The recent-file entries below "P&rint Setup...".
     void SetRecentFiles(const QStringList& paths);
-    // The view's initial update followed by the frame's activation.
+    // The view's initial update followed by the frame's activation; the
+    // first time in the run it also maximises the window.
     void InitialUpdateFrame();
     // Shows the frame in its current placement; the show state the program
     // was started with (minimised, say) is ignored.
     void ActivateFrame();
+
+signals:
+    // A file was dropped on the window; it is reported once the drop is over.
+    void FileDropped(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
@@ -85,15 +93,14 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     EnablingInputs Inputs() const;
-    void UpdatePanes();
+    QString ModeText() const;
     bool IsMainWindowWidget(QObject* object) const;
     void ApplyState(QAction* action, const CommandUiState& state);
     CommandUiState StateOf(int id, bool hasHandler, const EnablingInputs& inputs) const;
 
-    GLApp& m_app;
     GLDoc& m_doc;
     GLView* m_view = nullptr;
-    std::array<std::map<int, Handler>, kCarrierCount> m_handlers;
+    std::map<int, Handler> m_handlers;
     std::map<int, QAction*> m_actions;
     // What UpdateCommandUI walks through, every generation of a run: each
     // action with the command it stands for and whether that has a handler.
@@ -111,5 +118,7 @@ private:
     StatusPane* m_modePane = nullptr;
     StatusPane* m_ticksPane = nullptr;
     std::array<StatusPane*, 3> m_indicators{};
+    bool m_ticksChanged = false;  // since the last refresh
     QString m_shownTitle;
+    bool m_notYetMaximised = true;
 };

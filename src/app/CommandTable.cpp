@@ -6,8 +6,6 @@
 
 namespace {
 
-using C = Carrier;
-
 constexpr Accelerator NoKey{};
 // A typed character, a key with Ctrl alone, a key with no modifier.
 constexpr Accelerator Ch(char c) { return {Accelerator::Char, c, {}}; }
@@ -15,97 +13,88 @@ constexpr Accelerator Ctrl(Qt::Key k) { return {Accelerator::Key, k, Qt::Control
 constexpr Accelerator Plain(Qt::Key k) { return {Accelerator::Key, k, {}}; }
 
 const CommandSpec kCommands[] = {
-    // id, name, menu text, prompt, accelerator, toolbar slot, carrier
+    // id, name, menu text, prompt, accelerator, toolbar slot
     {ID_EDIT_COPY_TO_SPARE, "ID_EDIT_COPY_TO_SPARE", "&Copy to Spare",
-     "Copy current life field to spare buffer", NoKey, 0, C::Document},
+     "Copy current life field to spare buffer", NoKey, 0},
     {ID_EDIT_SWAP_SPARE, "ID_EDIT_SWAP_SPARE", "&Swap Spare ",
-     "Swap current life field with spare buffer", NoKey, 0, C::Document},
-    {ID_RANDOM_10, "ID_RANDOM_10", "10%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_20, "ID_RANDOM_20", "20%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_30, "ID_RANDOM_30", "30%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_40, "ID_RANDOM_40", "40%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_50, "ID_RANDOM_50", "50%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_60, "ID_RANDOM_60", "60%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_70, "ID_RANDOM_70", "70%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_80, "ID_RANDOM_80", "80%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_90, "ID_RANDOM_90", "90%  Density", "Generate a random life field", NoKey, 0, C::Document},
-    {ID_RANDOM_100, "ID_RANDOM_100", "100% Density", "Generate a full life field", NoKey, 0, C::Document},
+     "Swap current life field with spare buffer", NoKey, 0},
+    {ID_RANDOM_10, "ID_RANDOM_10", "10%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_20, "ID_RANDOM_20", "20%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_30, "ID_RANDOM_30", "30%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_40, "ID_RANDOM_40", "40%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_50, "ID_RANDOM_50", "50%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_60, "ID_RANDOM_60", "60%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_70, "ID_RANDOM_70", "70%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_80, "ID_RANDOM_80", "80%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_90, "ID_RANDOM_90", "90%  Density", "Generate a random life field", NoKey, 0},
+    {ID_RANDOM_100, "ID_RANDOM_100", "100% Density", "Generate a full life field", NoKey, 0},
     {ID_EVOLVE_GO, "ID_EVOLVE_GO", "&Go!", "Start continuous evolution\nGo! [Enter]",
-     Plain(Qt::Key_Return), 12, C::Document},
-    {ID_EVOLVE_STEP, "ID_EVOLVE_STEP", "&Single Step", "Evolve a single tick\nSingle Step", NoKey, 14,
-     C::Document},
-    {ID_EVOLVE_STOP, "ID_EVOLVE_STOP", "S&top", "Stop evolution\nStop", NoKey, 10, C::Document},
-    {ID_BRUSH_FLIP_HORIZ, "ID_BRUSH_FLIP_HORIZ", "Flip &Horiz", "Mirror brush right-to-left", NoKey, 0,
-     C::View},
-    {ID_BRUSH_FLIP_VERT, "ID_BRUSH_FLIP_VERT", "Flip &Vert", "Mirror brush top-to-bottom", NoKey, 0, C::View},
+     Plain(Qt::Key_Return), 12},
+    {ID_EVOLVE_STEP, "ID_EVOLVE_STEP", "&Single Step", "Evolve a single tick\nSingle Step", NoKey, 14},
+    {ID_EVOLVE_STOP, "ID_EVOLVE_STOP", "S&top", "Stop evolution\nStop", NoKey, 10},
+    {ID_BRUSH_FLIP_HORIZ, "ID_BRUSH_FLIP_HORIZ", "Flip &Horiz", "Mirror brush right-to-left", NoKey, 0},
+    {ID_BRUSH_FLIP_VERT, "ID_BRUSH_FLIP_VERT", "Flip &Vert", "Mirror brush top-to-bottom", NoKey, 0},
     {ID_BRUSH_ROTATE, "ID_BRUSH_ROTATE", "Rotate    SPACE", "Rotate brush 90 degrees\nRotate Brush [SPACE]",
-     Plain(Qt::Key_Space), 18, C::View},
+     Plain(Qt::Key_Space), 18},
     {ID_HELP_GAME_OF_LIFE, "ID_HELP_GAME_OF_LIFE", "The &Game of Life", "Describe the rules of Life", NoKey,
-     0, C::App},
+     0},
     {ID_HELP_PROGRAM_OPERATION, "ID_HELP_PROGRAM_OPERATION", "&Program operation",
-     "Describe this program's operation", NoKey, 0, C::App},
-    {ID_MODE_LINE, "ID_MODE_LINE", "Line mode", "Set line mode\nLine draw", NoKey, 6, C::View},
-    {ID_MODE_BRUSH, "ID_MODE_BRUSH", "Brush mode", "Set brush mode\nBrush draw", NoKey, 7, C::View},
-    {ID_MODE_FREEHAND, "ID_MODE_FREEHAND", "Freehand mode", "Set Freehand mode\nFreehand draw", NoKey, 5,
-     C::View},
-    {ID_EVOLVE_BENCHMARK, "ID_EVOLVE_BENCHMARK", nullptr, nullptr, Ctrl(Qt::Key_B), 0, C::Document},
-    {ID_EVOLVE_SLOW, "ID_EVOLVE_SLOW", "S&low Motion", "Start Slow-motion evolution\nGo Slowly", NoKey, 13,
-     C::Document},
+     "Describe this program's operation", NoKey, 0},
+    {ID_MODE_LINE, "ID_MODE_LINE", "Line mode", "Set line mode\nLine draw", NoKey, 6},
+    {ID_MODE_BRUSH, "ID_MODE_BRUSH", "Brush mode", "Set brush mode\nBrush draw", NoKey, 7},
+    {ID_MODE_FREEHAND, "ID_MODE_FREEHAND", "Freehand mode", "Set Freehand mode\nFreehand draw", NoKey, 5},
+    {ID_EVOLVE_BENCHMARK, "ID_EVOLVE_BENCHMARK", nullptr, nullptr, Ctrl(Qt::Key_B), 0},
+    {ID_EVOLVE_SLOW, "ID_EVOLVE_SLOW", "S&low Motion", "Start Slow-motion evolution\nGo Slowly", NoKey, 13},
     {ID_PRESET_LEFT_GLIDER, "ID_PRESET_LEFT_GLIDER", nullptr, "Preset Brush: Left Glider\nLeft Glider", NoKey,
-     19, C::View},
+     19},
     {ID_PRESET_RIGHT_GLIDER, "ID_PRESET_RIGHT_GLIDER", nullptr, "Preset Brush: Right Glider\nRight Glider",
-     NoKey, 20, C::View},
+     NoKey, 20},
     {ID_PRESET_RIGHT_SPACESHIP, "ID_PRESET_RIGHT_SPACESHIP", nullptr,
-     "Preset Brush: Right Spaceship\nRight Spaceship", NoKey, 22, C::View},
+     "Preset Brush: Right Spaceship\nRight Spaceship", NoKey, 22},
     {ID_PRESET_LEFT_GLIDER_GUN, "ID_PRESET_LEFT_GLIDER_GUN", nullptr,
-     "Preset Brush: Left Glider Gun\nLeft Glider Gun", NoKey, 23, C::View},
+     "Preset Brush: Left Glider Gun\nLeft Glider Gun", NoKey, 23},
     {ID_PRESET_RIGHT_GLIDER_GUN, "ID_PRESET_RIGHT_GLIDER_GUN", nullptr,
-     "Preset Brush: Right Glider Gun\nRight Glider Gun", NoKey, 24, C::View},
-    {ID_BRUSH_STORE, "ID_BRUSH_STORE", "S&tore", "Store Brush to Memory\nStore Brush", NoKey, 16, C::View},
-    {ID_BRUSH_RECALL, "ID_BRUSH_RECALL", "R&ecall", "Recall Brush from Memory\nRecall Brush", NoKey, 17,
-     C::View},
+     "Preset Brush: Right Glider Gun\nRight Glider Gun", NoKey, 24},
+    {ID_BRUSH_STORE, "ID_BRUSH_STORE", "S&tore", "Store Brush to Memory\nStore Brush", NoKey, 16},
+    {ID_BRUSH_RECALL, "ID_BRUSH_RECALL", "R&ecall", "Recall Brush from Memory\nRecall Brush", NoKey, 17},
     {ID_PRESET_LEFT_SPACESHIP, "ID_PRESET_LEFT_SPACESHIP", nullptr,
-     "Preset Brush: Left Spaceship\nLeft Spaceship", NoKey, 21, C::View},
-    {ID_PRESET_EATER, "ID_PRESET_EATER", nullptr, "Preset Brush: Eater\nEater", NoKey, 25, C::View},
+     "Preset Brush: Left Spaceship\nLeft Spaceship", NoKey, 21},
+    {ID_PRESET_EATER, "ID_PRESET_EATER", nullptr, "Preset Brush: Eater\nEater", NoKey, 25},
     {ID_EVOLVE_SET_SLOW_SPEED, "ID_EVOLVE_SET_SLOW_SPEED", "S&et Slow speed",
-     "Adjust Slow-motion speed\nSet Slow speed", NoKey, 0, C::Document},
-    {ID_EDIT_AGAR, "ID_EDIT_AGAR", "&Agar", "Stable pattern - but try adding a pixel somewhere!", NoKey, 0,
-     C::Document},
-    {ID_VIEW_TINY_CELLS, "ID_VIEW_TINY_CELLS", "T&iny Cells", "Display tiny cells", NoKey, 0, C::View},
-    {ID_VIEW_SMALL_CELLS, "ID_VIEW_SMALL_CELLS", "S&mall cells", "Display small cells", NoKey, 0, C::View},
-    {ID_VIEW_MEDIUM_CELLS, "ID_VIEW_MEDIUM_CELLS", "M&edium cells", "Display medium cells", NoKey, 0, C::View},
-    {ID_VIEW_LARGE_CELLS, "ID_VIEW_LARGE_CELLS", "L&arge cells", "Display large cells", NoKey, 0, C::View},
-    {ID_VIEW_GRID, "ID_VIEW_GRID", "&Grid", "Show or hide the Grid", NoKey, 0, C::View},
-    {ID_VIEW_ZOOM_OUT, "ID_VIEW_ZOOM_OUT", nullptr, "Zoom Out\nZoom Out [-]", Ch('-'), 27, C::View},
-    {ID_VIEW_ZOOM_IN, "ID_VIEW_ZOOM_IN", nullptr, "Zoom In\nZoom In [+]", Ch('+'), 28, C::View},
-    {ID_LAUNCH_COMPANION, "ID_LAUNCH_COMPANION", nullptr, nullptr, Ctrl(Qt::Key_L), 0, C::Document},
+     "Adjust Slow-motion speed\nSet Slow speed", NoKey, 0},
+    {ID_EDIT_AGAR, "ID_EDIT_AGAR", "&Agar", "Stable pattern - but try adding a pixel somewhere!", NoKey, 0},
+    {ID_VIEW_TINY_CELLS, "ID_VIEW_TINY_CELLS", "T&iny Cells", "Display tiny cells", NoKey, 0},
+    {ID_VIEW_SMALL_CELLS, "ID_VIEW_SMALL_CELLS", "S&mall cells", "Display small cells", NoKey, 0},
+    {ID_VIEW_MEDIUM_CELLS, "ID_VIEW_MEDIUM_CELLS", "M&edium cells", "Display medium cells", NoKey, 0},
+    {ID_VIEW_LARGE_CELLS, "ID_VIEW_LARGE_CELLS", "L&arge cells", "Display large cells", NoKey, 0},
+    {ID_VIEW_GRID, "ID_VIEW_GRID", "&Grid", "Show or hide the Grid", NoKey, 0},
+    {ID_VIEW_ZOOM_OUT, "ID_VIEW_ZOOM_OUT", nullptr, "Zoom Out\nZoom Out [-]", Ch('-'), 27},
+    {ID_VIEW_ZOOM_IN, "ID_VIEW_ZOOM_IN", nullptr, "Zoom In\nZoom In [+]", Ch('+'), 28},
+    {ID_LAUNCH_COMPANION, "ID_LAUNCH_COMPANION", nullptr, nullptr, Ctrl(Qt::Key_L), 0},
     {ID_VIEW_DESCRIPTION, "ID_VIEW_DESCRIPTION", "&Description", "Show description from opened file (if any)",
-     NoKey, 0, C::Document},
+     NoKey, 0},
 
-    {ID_FILE_NEW, "ID_FILE_NEW", "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1,
-     C::Document},
+    {ID_FILE_NEW, "ID_FILE_NEW", "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
     {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...\tCtrl+O", "Open a life field from file\nOpen",
-     Ctrl(Qt::Key_O), 2, C::App},
+     Ctrl(Qt::Key_O), 2},
     {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save\tCtrl+S", "Save the current life field to file\nSave",
-     Ctrl(Qt::Key_S), 3, C::Document},
+     Ctrl(Qt::Key_S), 3},
     {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", "Save the current life field with a new name\nSave As",
-     NoKey, 0, C::Document},
+     NoKey, 0},
     {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...",
-     "Change the printer and printing options\nPrint Setup", NoKey, 0, C::App},
+     "Change the printer and printing options\nPrint Setup", NoKey, 0},
     {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...\tCtrl+P", "Print the current life field\nPrint",
-     Ctrl(Qt::Key_P), 0, C::View},
-    {ID_FILE_PRINT_DIRECT, "ID_FILE_PRINT_DIRECT", nullptr, nullptr, NoKey, 0, C::View},
+     Ctrl(Qt::Key_P), 0},
     {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", "Display full pages\nPrint Preview",
-     NoKey, 0, C::View},
-    {ID_FILE_MRU_FILE1, "ID_FILE_MRU_FILE1", "Recent File", "Open this document", NoKey, 0, C::App},
+     NoKey, 0},
+    {ID_FILE_MRU_FILE1, "ID_FILE_MRU_FILE1", "Recent File", "Open this document", NoKey, 0},
     {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo    Ctrl+Z", "Undo the last action\nUndo", Ctrl(Qt::Key_Z),
-     9, C::Document},
-    {ID_APP_ABOUT, "ID_APP_ABOUT", "&About Petrisso...", "Revision and author information", NoKey, 0, C::App},
-    {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", "Quit the application\nExit", NoKey, 0, C::App},
-    {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", NoKey, 0,
-     C::Frame},
+     9},
+    {ID_APP_ABOUT, "ID_APP_ABOUT", "&About Petrisso...", "Revision and author information", NoKey, 0},
+    {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", "Quit the application\nExit", NoKey, 0},
+    {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", NoKey, 0},
     {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", "&Status Bar", "Show or hide the status bar\nToggle StatusBar",
-     NoKey, 0, C::Frame},
+     NoKey, 0},
 };
 
 using E = MenuEntry;
@@ -172,14 +161,14 @@ const MenuSpec kMenuBar[] = {
     {"Ev&olve", kEvolveMenu}, {"&Brush", kBrushMenu}, {"&Help", kHelpMenu},
 };
 
-bool IsRecentFileId(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
-
 }  // namespace
+
+bool IsRecentFileCommand(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
 
 std::span<const CommandSpec> Commands() { return kCommands; }
 
 const CommandSpec* FindCommand(int id) {
-    if (IsRecentFileId(id)) id = ID_FILE_MRU_FILE1;
+    if (IsRecentFileCommand(id)) id = ID_FILE_MRU_FILE1;
     for (const CommandSpec& c : kCommands)
         if (c.id == id) return &c;
     return nullptr;

@@ -13,16 +13,6 @@
 
 class QKeyEvent;
 
-// Who carries a command out. Commands are offered to them in this order:
-// view, then document, then frame, then application.
-enum class Carrier : int {
-    View = 0,
-    Document = 1,
-    Frame = 2,
-    App = 3,
-};
-constexpr int kCarrierCount = 4;
-
 // An accelerator entry. A Char entry is a typed character ("+" on the main
 // keyboard with Shift or on the number pad alike); a Key entry is a key with
 // exactly the given modifiers (Shift, Ctrl, Alt), nothing else held.
@@ -40,7 +30,6 @@ struct CommandSpec {
     const char* prompt;     // status text, then "\n" and the tool tip; nullptr: none
     Accelerator accel;      // kind None: no key
     int toolbarSlot;        // 1..28 from the left (the missing slots are separators); 0: none
-    Carrier carrier;
 };
 
 // Every command, in id order.
@@ -76,6 +65,9 @@ int ToolbarCommandAt(int slot);
 
 // Length of the recent-file list of the File menu.
 constexpr int kRecentFileCount = 4;
+// Whether id opens an entry of the recent-file list (ID_FILE_MRU_FILE1 and
+// the kRecentFileCount - 1 ids after it).
+bool IsRecentFileCommand(int id);
 
 // The command that a key press stands for, or 0 when it is no accelerator.
 int MatchAccelerator(const QKeyEvent& event);

@@ -45,6 +45,7 @@ GLApp::~GLApp() {
     // The frame (and the view in it) before the document they show.
     if (m_host) m_host->CloseDescriptionWindow();
     if (m_host) m_host->Attach(nullptr, nullptr);
+    if (m_doc) m_doc->SetCellPainter(nullptr);
     m_frame.reset();
     m_doc.reset();
 }
@@ -55,12 +56,14 @@ void GLApp::SetFileDialogRunner(FileDialogRunner runner) { DialogRunner() = std:
 
 bool GLApp::InitInstance(const QString& fileToOpen) {
     QApplication::setWindowIcon(AppIcon());
-    LoadStdProfileSettings();
+    LoadRecentFileList();
 
     m_host = std::make_unique<QtDocHost>();
     m_doc = std::make_unique<GLDoc>(*m_host);
-    m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
+    m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_host->Attach(m_frame.get(), &m_frame->View());
+    m_doc->SetCellPainter(&m_frame->View());
+    connect(m_frame.get(), &CMainFrame::FileDropped, this, &GLApp::OpenDroppedFile);
     RegisterCommands();
     m_frame->SetRecentFiles(m_recentFiles);
 
@@ -78,7 +81,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
 }
 
 // ---------------------------------------------------------------------------
-// The command maps of view, document, frame and application
+// The handler of every command
 
 void GLApp::RegisterCommands() {
     CMainFrame& f = *m_frame;
@@ -86,10 +89,7 @@ void GLApp::RegisterCommands() {
     GLView& view = f.View();
     EditController& editor = view.Editor();
 
-    // Each handler goes to the carrier that the command table names for it.
-    const auto On = [&f](int id, CMainFrame::Handler h) {
-        f.SetHandler(FindCommand(id)->carrier, id, std::move(h));
-    };
+    const auto On = [&f](int id, CMainFrame::Handler h) { f.SetHandler(id, std::move(h)); };
 
     // The view.
     On(ID_MODE_FREEHAND, [&editor] { editor.SetEditMode(kFreehand); });
@@ -133,7 +133,7 @@ void GLApp::RegisterCommands() {
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
     On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
     On(ID_VIEW_DESCRIPTION, [&doc] { doc.ShowDescription(); });
-    // The framework's document commands.
+    // Saving picks or keeps the file name here, then the document writes.
     On(ID_FILE_SAVE, [this] { OnFileSave(); });
     On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
 
@@ -191,8 +191,8 @@ bool GLApp::OpenDocumentFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnOpenDocument(LocalPath(full))) return false;
     AddToRecentFileList(full);
-    // The framework initialises its one view again for the opened document;
-    // before the window is first shown that is left to start-up.
+    // The view starts afresh on the opened board (scroll sizes, centred and
+    // repainted); before the window is first shown that is left to start-up.
     if (m_started) m_frame->View().OnInitialUpdate();
     m_frame->UpdateTitle();
     m_frame->UpdateCommandUI();
@@ -239,7 +239,7 @@ bool GLApp::DoSave(const QString& path) {
 // ---------------------------------------------------------------------------
 // The recent-file list
 
-void GLApp::LoadStdProfileSettings() {
+void GLApp::LoadRecentFileList() {
     m_recentFiles.clear();
     m_settings->beginGroup(kRecentGroup);
     for (int i = 1; i <= kRecentFileCount; ++i) {

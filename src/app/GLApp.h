@@ -58,7 +58,7 @@ public:
 
 private:
     void RegisterCommands();
-    void LoadStdProfileSettings();
+    void LoadRecentFileList();
     void AddToRecentFileList(const QString& path);
     void RemoveFromRecentFileList(const QString& path);
     void SaveRecentFileList();

@@ -1,7 +1,5 @@
 #include "app/GLSpeedDlg.h"
 
-#include "life/ProgramState.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +10,7 @@ namespace {
 constexpr int kSliderMax = 10;
 }
 
-GLSpeedDlg::GLSpeedDlg(QWidget* parent) : QDialog(parent) {
+GLSpeedDlg::GLSpeedDlg(int& slowSpeed, QWidget* parent) : QDialog(parent), m_slowSpeed(slowSpeed) {
     setWindowTitle(QStringLiteral("Adjust Slow Motion"));
     setModal(true);
 
@@ -23,7 +21,7 @@ GLSpeedDlg::GLSpeedDlg(QWidget* parent) : QDialog(parent) {
     m_slider->setSingleStep(1);
     m_slider->setPageStep(1);
     m_slider->setMinimumWidth(160);
-    m_slider->setValue(kSliderMax - slowSpeed);
+    m_slider->setValue(kSliderMax - m_slowSpeed);
 
     auto* slow = new QLabel(QStringLiteral("Slow"), this);
     auto* fast = new QLabel(QStringLiteral("Fast"), this);
@@ -60,11 +58,11 @@ GLSpeedDlg::GLSpeedDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void GLSpeedDlg::accept() {
-    slowSpeed = kSliderMax - m_slider->value();
+    m_slowSpeed = kSliderMax - m_slider->value();
     QDialog::accept();
 }
 
-int RunSlowSpeedDialog(QWidget* parent) {
-    GLSpeedDlg dialog(parent);
+int RunSlowSpeedDialog(QWidget* parent, int& slowSpeed) {
+    GLSpeedDlg dialog(slowSpeed, parent);
     return dialog.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Evolve > Set Slow speed: a slider from "Slow" to "Fast" that sets the
-// program-wide slow-motion delay slowSpeed (0..10) on OK.
+// slow-motion delay setting (0..10) on OK.
 
 #include <QDialog>
 
@@ -10,7 +10,8 @@ class QSlider;
 class GLSpeedDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit GLSpeedDlg(QWidget* parent = nullptr);
+    // The dialog shows slowSpeed and stores into it on OK.
+    explicit GLSpeedDlg(int& slowSpeed, QWidget* parent = nullptr);
 
     QSlider* Slider() const { return m_slider; }
     QPushButton* OkButton() const { return m_ok; }
@@ -20,10 +21,12 @@ public:
     void accept() override;
 
 private:
+    int& m_slowSpeed;
     QSlider* m_slider;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
 
-// Runs the dialog modally and returns its result (Accepted or Rejected).
-int RunSlowSpeedDialog(QWidget* parent);
+// Runs the dialog modally over parent and returns its result (Accepted or
+// Rejected).
+int RunSlowSpeedDialog(QWidget* parent, int& slowSpeed);

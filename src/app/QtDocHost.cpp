@@ -3,7 +3,6 @@
 #include "app/CMainFrame.h"
 #include "app/GLSpeedDlg.h"
 #include "patterns/ui/Companion.h"
-#include "patterns/ui/GLDescDlg.h"
 #include "view/GLView.h"
 
 #include <QAbstractEventDispatcher>
@@ -37,20 +36,16 @@ void QtDocHost::Attach(CMainFrame* frame, GLView* view) {
     m_view = view;
 }
 
-void QtDocHost::BeginCellPaint() {
-    if (m_view) m_view->BeginCellPaint();
-}
-
-void QtDocHost::PaintCell(int x, int y, int state) {
-    if (m_view) m_view->PaintCell(x, y, state);
-}
-
-void QtDocHost::EndCellPaint() {
-    if (m_view) m_view->EndCellPaint();
+void QtDocHost::SetTicks(int32_t tick) {
+    if (m_frame) m_frame->SetTicks(tick);
 }
 
 void QtDocHost::RefreshStatus() {
     if (m_frame) m_frame->RefreshStatus();
+}
+
+void QtDocHost::ShowBenchmarkResult(const std::string& text) {
+    if (m_view) m_view->Editor().SetModeText(text);
 }
 
 void QtDocHost::PumpEvents() {
@@ -85,16 +80,16 @@ void QtDocHost::ShowMessage(const std::string& text) {
 }
 
 void QtDocHost::OpenDescriptionWindow(const std::string& text, const std::string& caption) {
-    ::OpenDescriptionWindow(FromUtf8(text), FromUtf8(caption));
+    m_descriptions.Open(FromUtf8(text), FromUtf8(caption));
 }
 
-void QtDocHost::CloseDescriptionWindow() { ::CloseDescriptionWindow(); }
+void QtDocHost::CloseDescriptionWindow() { m_descriptions.Close(); }
 
 void QtDocHost::StartCompanion(const std::string& filePath) {
     ::StartCompanion(QFile::decodeName(QByteArray::fromStdString(filePath)));
 }
 
-void QtDocHost::RunSlowSpeedDialog() { ::RunSlowSpeedDialog(m_frame); }
+void QtDocHost::RunSlowSpeedDialog(int& slowSpeed) { ::RunSlowSpeedDialog(m_frame, slowSpeed); }
 
 // Qt keeps no queue of waiting mouse messages that a program could take one
 // from. The nearest equivalent: the next mouse event that arrives before the

@@ -1,9 +1,11 @@
 #pragma once
-// The document's host in the desktop program: cells go to the view, status
-// to the main frame, messages to message boxes, and the pump of every
-// generation to Qt's event dispatcher.
+// The document's host in the desktop program: status to the main frame,
+// messages to message boxes, the description window, and the pump of every
+// generation to Qt's event dispatcher. (Cells go to the view, which the
+// document is given as its CellPainter.)
 
 #include "life/DocHost.h"
+#include "patterns/ui/GLDescDlg.h"
 
 #include <QObject>
 #include <QString>
@@ -20,14 +22,13 @@ public:
     QtDocHost();
     ~QtDocHost() override;
 
-    // The frame and its view, once they exist. Until then the host paints
-    // nothing and shows its messages without a parent window.
+    // The frame and its view, once they exist. Until then the host shows
+    // no status and its messages have no parent window.
     void Attach(CMainFrame* frame, GLView* view);
 
-    void BeginCellPaint() override;
-    void PaintCell(int x, int y, int state) override;
-    void EndCellPaint() override;
+    void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
+    void ShowBenchmarkResult(const std::string& text) override;
     void PumpEvents() override;
     void UpdateAllViews() override;
     void ShowMessage(const std::string& text) override;
@@ -35,7 +36,10 @@ public:
     void CloseDescriptionWindow() override;
     void DiscardOneMouseEvent() override;
     void StartCompanion(const std::string& filePath) override;
-    void RunSlowSpeedDialog() override;
+    void RunSlowSpeedDialog(int& slowSpeed) override;
+
+    // The open description window; null when none is open.
+    GLDescDlg* DescriptionWindow() const { return m_descriptions.Window(); }
 
     // How messages reach the user: by default a modal warning box titled
     // "Petrisso" over the main window. Tests put a recorder in its place.
@@ -51,6 +55,7 @@ private:
 
     CMainFrame* m_frame = nullptr;
     GLView* m_view = nullptr;
+    DescriptionWindowOwner m_descriptions;
     bool m_discardArmed = false;
 };
 

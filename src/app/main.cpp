@@ -1,7 +1,7 @@
 // Petrisso, the desktop program.
 #include "app/CommandLine.h"
 #include "app/GLApp.h"
-#include "view/Printing.h"
+#include "app/PrintCommand.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -19,15 +19,15 @@ CommandUiState Enabled(bool on) {
 }  // namespace
 
 CommandUiState QueryCommandState(int id, const EnablingInputs& in) {
-    const bool stopped = in.evolveState == 0;
-    const bool brushEdit = in.editMode == 3;
+    const bool stopped = in.evolveState == kEvolveStopped;
+    const bool brushEdit = in.editMode == kBrushEdit;
     switch (id) {
     // Check marks; these commands stay enabled.
-    case ID_MODE_FREEHAND: return Checked(in.editMode == 0);
-    case ID_MODE_LINE: return Checked(in.editMode == 1);
-    case ID_MODE_BRUSH: return Checked(in.editMode == 2 || in.editMode == 3);
-    case ID_EVOLVE_GO: return Checked(in.evolveState == 2);
-    case ID_EVOLVE_SLOW: return Checked(in.evolveState == 1);
+    case ID_MODE_FREEHAND: return Checked(in.editMode == kFreehand);
+    case ID_MODE_LINE: return Checked(in.editMode == kLine);
+    case ID_MODE_BRUSH: return Checked(in.editMode == kDefineBrush || in.editMode == kBrushEdit);
+    case ID_EVOLVE_GO: return Checked(in.evolveState == kEvolveRunning);
+    case ID_EVOLVE_SLOW: return Checked(in.evolveState == kEvolveSlowMotion);
     case ID_VIEW_LARGE_CELLS: return Checked(in.cellSize == 8);
     case ID_VIEW_MEDIUM_CELLS: return Checked(in.cellSize == 4);
     case ID_VIEW_SMALL_CELLS: return Checked(in.cellSize == 2);

@@ -2,11 +2,14 @@
 // Which commands are enabled and which carry a check mark, computed afresh
 // from five values. Commands without a rule here are always enabled.
 
+#include "edit/EditMode.h"
+#include "life/EvolveState.h"
+
 #include <optional>
 
 struct EnablingInputs {
-    int evolveState;   // 0 stopped, 1 slow motion, 2 running
-    int editMode;      // 0 Freehand, 1 Line, 2 Define Brush, 3 Brush Edit
+    EvolveState evolveState;
+    EditMode editMode;
     bool brushStored;
     int cellSize;      // 1, 2, 4 or 8
     bool gridShown;    // background colour is the dark grey

@@ -1,9 +1,8 @@
 #include "edit/EditController.h"
 
+#include "board/LifeField.h"
 #include "edit/Presets.h"
 #include "life/GLDoc.h"
-#include "board/LifeField.h"
-#include "life/ProgramState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,9 +31,8 @@ void ForEachCell(BoardCell b, BoardCell a, F&& f) {
 
 }  // namespace
 
-EditController::EditController(GLDoc& doc, CellDrawer& drawer) : m_doc(doc), m_drawer(drawer) {
-    modeText = ModeTextOf(m_editMode);
-}
+EditController::EditController(GLDoc& doc, CellPainter& painter)
+    : m_doc(doc), m_painter(painter), m_modeText(ModeTextOf(m_editMode)) {}
 
 // ---------------------------------------------------------------------------
 // Mouse messages
@@ -46,20 +44,21 @@ void EditController::OnRButtonUp(BoardCell m) { OnButtonUp(m, false); }
 
 bool EditController::PressPrologue(BoardCell m) {
     if (!OnBoard(m)) return false;
-    if (EvolveState == kEvolveStopped) m_doc.SaveUndo();
+    if (m_doc.GetEvolveState() == kEvolveStopped) m_doc.SaveUndo();
     m_doc.SetTick(0);
     m_doc.ShowTicks();
     return true;
 }
 
 void EditController::OnButtonDown(BoardCell m, bool left) {
+    DrawingBatch batch(m_painter);
     if (!PressPrologue(m)) return;
     switch (m_editMode) {
     case kFreehand: {
         const uint8_t v = left ? 1 : 0;
         m_doc.SetCell(m.x, m.y, v);
         m_doc.SetModifiedFlag(true);
-        m_drawer.DrawCell(m.x, m.y, v);
+        m_painter.DrawCell(m.x, m.y, v);
         break;
     }
     case kLine:
@@ -71,7 +70,7 @@ void EditController::OnButtonDown(BoardCell m, bool left) {
         m_cellA = m;
         m_cellB = m;
         m_lineValid = false;
-        m_drawer.DrawCell(m.x, m.y, -1);
+        m_painter.DrawCell(m.x, m.y, -1);
         break;
     case kBrushEdit:
         PaintWithBrush(left);
@@ -80,6 +79,7 @@ void EditController::OnButtonDown(BoardCell m, bool left) {
 }
 
 void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
+    DrawingBatch batch(m_painter);
     if (!OnBoard(m)) return;
     const bool dragging = leftHeld || rightHeld;
     switch (m_editMode) {
@@ -88,7 +88,7 @@ void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
             const uint8_t v = leftHeld ? 1 : 0;  // left wins when both are held
             m_doc.SetCell(m.x, m.y, v);
             m_doc.SetModifiedFlag(true);
-            m_drawer.DrawCell(m.x, m.y, v);
+            m_painter.DrawCell(m.x, m.y, v);
         }
         break;
     case kLine:
@@ -124,6 +124,7 @@ void EditController::LineMove(BoardCell m) {
 }
 
 void EditController::OnButtonUp(BoardCell m, bool left) {
+    DrawingBatch batch(m_painter);
     switch (m_editMode) {
     case kFreehand:
     case kBrushEdit:
@@ -145,7 +146,7 @@ void EditController::OnButtonUp(BoardCell m, bool left) {
 // ---------------------------------------------------------------------------
 // Drawing helpers
 
-void EditController::DrawFromBoard(int x, int y) { m_drawer.DrawCell(x, y, m_doc.GetCell(x, y)); }
+void EditController::DrawFromBoard(int x, int y) { m_painter.DrawCell(x, y, m_doc.GetCell(x, y)); }
 
 void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     // A pair off one row, column or diagonal would never reach its end.
@@ -161,12 +162,12 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     for (;;) {
         switch (action) {
         case LineAction::Erase:
-            m_drawer.DrawCell(x, y, 0);
+            m_painter.DrawCell(x, y, 0);
             m_doc.SetCell(x, y, 0);
             m_doc.SetModifiedFlag(true);
             break;
         case LineAction::Paint:
-            m_drawer.DrawCell(x, y, 1);
+            m_painter.DrawCell(x, y, 1);
             m_doc.SetCell(x, y, 1);
             m_doc.SetModifiedFlag(true);
             break;
@@ -174,7 +175,7 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
             DrawFromBoard(x, y);
             break;
         case LineAction::Highlight:
-            m_drawer.DrawCell(x, y, -1);
+            m_painter.DrawCell(x, y, -1);
             break;
         }
         if (x == to.x && y == to.y) break;
@@ -198,7 +199,7 @@ void EditController::RestoreBrushArea() {
 void EditController::DrawBrushImage() {
     const BoardCell b = m_cellB;
     ForEachCell(b, m_cellA, [&](int x, int y) {
-        if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_drawer.DrawCell(x, y, -1);
+        if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_painter.DrawCell(x, y, -1);
     });
 }
 
@@ -248,7 +249,7 @@ void EditController::DefineBrush(bool cut) {
         const uint8_t v = m_doc.GetCell(x, y);
         m_brush.SetCell(x - b.x, y - b.y, v);
         if (cut) m_doc.SetCell(x, y, 0);
-        m_drawer.DrawCell(x, y, v == 1 ? -1 : 0);
+        m_painter.DrawCell(x, y, v == 1 ? -1 : 0);
     });
     m_doc.SetModifiedFlag(true);
     SetEditMode(kBrushEdit);
@@ -258,10 +259,11 @@ void EditController::DefineBrush(bool cut) {
 // Modes and brush commands
 
 void EditController::SetEditMode(EditMode mode) {
+    DrawingBatch batch(m_painter);
     if (mode < kFreehand || mode > kBrushEdit) return;
     if (m_editMode == kBrushEdit) RestoreBrushArea();
     m_editMode = mode;
-    modeText = ModeTextOf(mode);
+    m_modeText = ModeTextOf(mode);
     m_doc.RefreshStatus();
 }
 
@@ -269,18 +271,21 @@ void EditController::SetEditMode(EditMode mode) {
 // brush has been stored; elsewhere they do nothing, whoever calls them.
 
 void EditController::OnFlipHoriz() {
+    DrawingBatch batch(m_painter);
     if (m_editMode != kBrushEdit) return;
     RestoreBrushArea();
     m_brush.FlipHorizontal();
 }
 
 void EditController::OnFlipVert() {
+    DrawingBatch batch(m_painter);
     if (m_editMode != kBrushEdit) return;
     RestoreBrushArea();
     m_brush.FlipVertical();
 }
 
 void EditController::OnRotate() {
+    DrawingBatch batch(m_painter);
     if (m_editMode != kBrushEdit) return;
     if (m_brush.width > Brush::kMaxHeight || m_brush.height > Brush::kMaxWidth) return;
     RestoreBrushArea();
@@ -298,6 +303,7 @@ void EditController::OnStore() {
 }
 
 void EditController::OnRecall() {
+    DrawingBatch batch(m_painter);
     if (!m_brushStored) return;
     if (m_editMode == kBrushEdit) RestoreBrushArea();
     m_brush = m_brushMemory;
@@ -305,6 +311,7 @@ void EditController::OnRecall() {
 }
 
 void EditController::OnPreset(PresetId preset) {
+    DrawingBatch batch(m_painter);
     if (preset < 0 || preset >= kPresetCount) return;
     if (m_editMode == kBrushEdit) RestoreBrushArea();
     BuildPresetBrush(preset, m_brush);

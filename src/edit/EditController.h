@@ -1,28 +1,23 @@
 #pragma once
-// Mouse editing of the current board in the four edit modes, and the brush
-// commands. Works on cells through the document and draws through a
-// CellDrawer, so every gesture runs without a window.
+// Mouse editing of the current board in the four edit modes, the brush
+// commands, and the mode text they show. Works on cells through the document
+// and draws through a CellPainter, so every gesture runs without a window.
 
 #include "board/BoardCell.h"
+#include "board/CellPainter.h"
 #include "edit/Brush.h"
 #include "edit/EditMode.h"
 #include "edit/LineAction.h"
 #include "edit/PresetId.h"
 
 #include <cstdint>
+#include <string>
 
 class GLDoc;
 
-// Draws one board cell at once: 1 live colour, 0 background, -1 marker.
-class CellDrawer {
-public:
-    virtual ~CellDrawer() = default;
-    virtual void DrawCell(int x, int y, int state) = 0;
-};
-
 class EditController {
 public:
-    EditController(GLDoc& doc, CellDrawer& drawer);
+    EditController(GLDoc& doc, CellPainter& painter);
 
     // Mouse messages; m is the board cell under the mouse (point to cell
     // already applied), which may lie off the board.
@@ -45,9 +40,13 @@ public:
     EditMode GetEditMode() const { return m_editMode; }
     bool IsBrushStored() const { return m_brushStored != 0; }
     const Brush& GetBrush() const { return m_brush; }
-    const Brush& GetBrushMemory() const { return m_brushMemory; }
     BoardCell CellA() const { return m_cellA; }
     BoardCell CellB() const { return m_cellB; }
+
+    // What the mode pane shows: the edit mode's name, or another text (the
+    // benchmark's result) until the mode is next set.
+    const std::string& ModeText() const { return m_modeText; }
+    void SetModeText(const std::string& text) { m_modeText = text; }
 
 private:
     // Implementation details belong to the .cpp; declared here as needed.
@@ -69,7 +68,7 @@ private:
     void PlaceBrush();
 
     GLDoc& m_doc;
-    CellDrawer& m_drawer;
+    CellPainter& m_painter;
     BoardCell m_cellA{1, 1};
     BoardCell m_cellB{1, 1};
     EditMode m_editMode = kFreehand;
@@ -77,4 +76,5 @@ private:
     Brush m_brush;
     Brush m_brushMemory;
     bool m_lineValid = false;  // A and B form a pair that a line walk connects
+    std::string m_modeText;
 };

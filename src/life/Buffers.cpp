@@ -1,8 +1,6 @@
 // Board-wide replacements: undo, the spare board, clearing and seeding.
 #include "life/GLDoc.h"
 
-#include "life/ProgramState.h"
-
 void GLDoc::SwapBoards(LifeField& a, LifeField& b) {
     m_swap = a;
     a = b;

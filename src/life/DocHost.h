@@ -1,24 +1,26 @@
 #pragma once
-// What the document needs from the screen. The desktop program implements it
-// with Qt; tests implement it with a scripted fake. Nothing else of the
-// user interface is visible to the document.
+// What the document needs from the user interface besides drawing cells
+// (that goes through a CellPainter). The desktop program implements it with
+// Qt; tests implement it with a scripted fake.
 
+#include <cstdint>
 #include <string>
 
 class DocHost {
 public:
     virtual ~DocHost() = default;
 
-    // A generation paints its changed cells between these two calls.
-    virtual void BeginCellPaint() {}
-    // Paints one board cell at once: state 1 live colour, 0 background
-    // colour, -1 marker colour; any other state paints nothing.
-    virtual void PaintCell(int x, int y, int state) = 0;
-    virtual void EndCellPaint() {}
+    // The ticks pane shows this generation count from the next status
+    // refresh on.
+    virtual void SetTicks(int32_t tick) = 0;
 
     // Brings the mode and ticks panes and the command states (toolbar,
     // menus) up to date at once.
     virtual void RefreshStatus() = 0;
+
+    // The benchmark's result, shown in the mode pane until the edit mode is
+    // next set.
+    virtual void ShowBenchmarkResult(const std::string& text) = 0;
 
     // Dispatches at most two waiting user-interface events (the pump of
     // every generation). Whatever they do runs to completion inside.
@@ -40,6 +42,7 @@ public:
     // Starts the companion pattern program on a file, without waiting.
     virtual void StartCompanion(const std::string& filePath) = 0;
 
-    // The modal slow-motion speed dialog; it stores slowSpeed itself.
-    virtual void RunSlowSpeedDialog() = 0;
+    // The modal slow-motion speed dialog; OK stores the new setting (0..10)
+    // in slowSpeed, Cancel leaves it alone.
+    virtual void RunSlowSpeedDialog(int& slowSpeed) = 0;
 };

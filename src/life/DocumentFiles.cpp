@@ -46,8 +46,6 @@ void GLDoc::Serialize(std::istream& in, const std::string& path) {
     ShowDescription();
 }
 
-void GLDoc::Serialize(std::istream& in) { Serialize(in, std::string()); }
-
 void GLDoc::Serialize(std::ostream& out) {
     m_description.clear();
     WriteLife105(out, m_current);

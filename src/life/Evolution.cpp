@@ -2,15 +2,15 @@
 // Slow Motion loops, single steps, Stop and the benchmark.
 #include "life/GLDoc.h"
 
+#include "life/Benchmark.h"
 #include "life/Generation.h"
-#include "life/ProgramState.h"
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
 constexpr int64_t kSlowMotionUnit = 5'000'000;
-constexpr int kBenchmarkGenerations = 25;
 
 uint32_t MillisecondClock() {
     using namespace std::chrono;
@@ -32,6 +32,13 @@ private:
 
 }  // namespace
 
+std::string FormatBenchmark(uint32_t t0Ms, uint32_t t1Ms) {
+    const uint32_t elapsed = t1Ms - t0Ms;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%7.3f s/gen\n", elapsed / (kBenchmarkGenerations * 1000.0));
+    return buf;
+}
+
 int64_t SlowMotionDelay(int64_t n) {
     int64_t k = 0;
     while (k < n) {
@@ -44,10 +51,13 @@ int64_t SlowMotionDelay(int64_t n) {
 
 void GLDoc::Evolve() {
     if (m_closed) return;
-    m_host.BeginCellPaint();
-    ComputeGeneration(m_current, [this](int x, int y, uint8_t value) { m_host.PaintCell(x, y, value); });
-    m_host.EndCellPaint();
-    ticksText = FormatTicks(m_current.tick);
+    if (m_painter) {
+        DrawingBatch batch(*m_painter);
+        ComputeGeneration(m_current, [this](int x, int y, uint8_t value) { m_painter->DrawCell(x, y, value); });
+    } else {
+        ComputeGeneration(m_current, [](int, int, uint8_t) {});
+    }
+    m_host.SetTicks(m_current.tick);
     RefreshStatus();
     SetModifiedFlag(true);
     m_host.PumpEvents();
@@ -55,19 +65,19 @@ void GLDoc::Evolve() {
 
 void GLDoc::OnGo() {
     if (m_closed) return;
-    if (EvolveState == kEvolveStopped) SaveUndo();
-    EvolveState = kEvolveRunning;
+    if (m_evolveState == kEvolveStopped) SaveUndo();
+    m_evolveState = kEvolveRunning;
     LoopScope scope(m_loopDepth);
-    while (EvolveState == kEvolveRunning && !m_closed) Evolve();
+    while (m_evolveState == kEvolveRunning && !m_closed) Evolve();
 }
 
 void GLDoc::OnSlowMotion() {
     if (m_closed) return;
-    const int64_t n = static_cast<int64_t>(slowSpeed) * kSlowMotionUnit;
-    if (EvolveState == kEvolveStopped) SaveUndo();
-    EvolveState = kEvolveSlowMotion;
+    const int64_t n = static_cast<int64_t>(m_slowSpeed) * kSlowMotionUnit;
+    if (m_evolveState == kEvolveStopped) SaveUndo();
+    m_evolveState = kEvolveSlowMotion;
     LoopScope scope(m_loopDepth);
-    while (EvolveState == kEvolveSlowMotion && !m_closed) {
+    while (m_evolveState == kEvolveSlowMotion && !m_closed) {
         m_slowMotionCounted += SlowMotionDelay(n);
         Evolve();
     }
@@ -79,9 +89,9 @@ void GLDoc::OnSingleStep() {
     Evolve();
 }
 
-void GLDoc::OnStop() { EvolveState = kEvolveStopped; }
+void GLDoc::OnStop() { m_evolveState = kEvolveStopped; }
 
-void GLDoc::OnSetSlowSpeed() { m_host.RunSlowSpeedDialog(); }
+void GLDoc::OnSetSlowSpeed() { m_host.RunSlowSpeedDialog(m_slowSpeed); }
 
 void GLDoc::OnBenchmark() {
     if (m_closed) return;
@@ -104,5 +114,5 @@ void GLDoc::OnBenchmark() {
     }
     const uint32_t t1 = MillisecondClock();
     if (m_closed) return;
-    modeText = FormatBenchmark(t0, t1);
+    m_host.ShowBenchmarkResult(FormatBenchmark(t0, t1));
 }

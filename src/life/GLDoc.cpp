@@ -1,7 +1,5 @@
 #include "life/GLDoc.h"
 
-#include "life/ProgramState.h"
-
 #include <ctime>
 #include <filesystem>
 
@@ -10,7 +8,7 @@ GLDoc::GLDoc(DocHost& host) : m_host(host) {}
 void GLDoc::SaveUndo() { m_undo = m_current; }
 
 void GLDoc::ShowTicks() {
-    ticksText = FormatTicks(m_current.tick);
+    m_host.SetTicks(m_current.tick);
     RefreshStatus();
 }
 
@@ -33,8 +31,7 @@ void GLDoc::DeleteContents() {
 }
 
 bool GLDoc::OnNewDocument() {
-    // What the framework does for a new document: cleared contents, no path,
-    // not modified.
+    // A new document starts cleared, without a path and unmodified.
     DeleteContents();
     m_pathName.clear();
     m_modified = false;
@@ -46,7 +43,9 @@ bool GLDoc::OnNewDocument() {
 }
 
 void GLDoc::OnCloseDocument() {
-    EvolveState = kEvolveStopped;
+    if (m_closed) return;
+    m_evolveState = kEvolveStopped;
+    m_host.CloseDescriptionWindow();
     m_closed = true;
 }
 

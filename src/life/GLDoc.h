@@ -1,12 +1,13 @@
 #pragma once
 // The program's one document: the four boards, the description of the last
-// file read, and every board-wide command (evolution, buffers, seeding,
-// files). It reaches the screen only through its DocHost.
+// file read, the evolve state and slow-motion speed, and every board-wide
+// command (evolution, buffers, seeding, files). It reaches the screen only
+// through its DocHost and the CellPainter it is given.
 //
 // Evolution runs inside the command handlers: OnGo and OnSlowMotion loop
-// while EvolveState keeps their value, and every generation pumps the host's
-// events, so any command (a nested Go!, Stop, a random fill, closing the
-// document) can arrive re-entrantly from inside a generation.
+// while the evolve state keeps their value, and every generation pumps the
+// host's events, so any command (a nested Go!, Stop, a random fill, closing
+// the document) can arrive re-entrantly from inside a generation.
 //
 // Closing: OnCloseDocument stops every loop and marks the document closed.
 // From then on no generation is computed and the host is not touched again by
@@ -15,8 +16,10 @@
 // the outermost handler is back in the event loop); only then may the program
 // destroy it.
 
-#include "life/DocHost.h"
+#include "board/CellPainter.h"
 #include "board/LifeField.h"
+#include "life/DocHost.h"
+#include "life/EvolveState.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -28,6 +31,10 @@ public:
     GLDoc(const GLDoc&) = delete;
     GLDoc& operator=(const GLDoc&) = delete;
 
+    // Where generations draw their changed cells (the board view); none
+    // until one is given.
+    void SetCellPainter(CellPainter* painter) { m_painter = painter; }
+
     // --- cells of the current board ---
     uint8_t GetCell(int x, int y) const { return m_current.GetCell(x, y); }
     void SetCell(int x, int y, uint8_t value) { m_current.SetCell(x, y, value); }
@@ -36,7 +43,7 @@ public:
 
     void SaveUndo();       // m_undo <- m_current
     void Evolve();         // one generation, painted, then the pump
-    void ShowTicks();      // ticks text from the current tick, then RefreshStatus
+    void ShowTicks();      // the current tick to the ticks pane, then RefreshStatus
     void RefreshStatus();  // status panes and command states to the screen now
 
     // --- evolution control ---
@@ -46,6 +53,11 @@ public:
     void OnStop();
     void OnSetSlowSpeed();
     void OnBenchmark();
+
+    EvolveState GetEvolveState() const { return m_evolveState; }
+    // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
+    int GetSlowSpeed() const { return m_slowSpeed; }
+    void SetSlowSpeed(int speed) { m_slowSpeed = speed; }
 
     // Go! and Slow Motion loops and benchmark runs under way, nested ones
     // included.
@@ -85,30 +97,27 @@ public:
     // Writes the board to path; the old file stays untouched on any failure,
     // which is reported through the host.
     bool OnSaveDocument(const std::string& path);
+    // Stops every loop and closes the description window; from then on the
+    // document computes nothing and leaves the host alone.
     void OnCloseDocument();
-    bool SaveModified() { return true; }
     bool IsClosed() const { return m_closed; }
 
     // Reading and writing the pattern format over streams. A read that runs
-    // to its end records path (made absolute) and its file name as the last
-    // file read; the overload without a path reads a stream that is no file
-    // and records empty ones.
+    // to its end records path (made absolute; empty for a stream that is no
+    // file) and its file name as the last file read.
     void Serialize(std::istream& in, const std::string& path);
-    void Serialize(std::istream& in);
     void Serialize(std::ostream& out);
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
-    // The framework's save path and title ("Untitled" before any file).
+    // Where Save writes, and the title it gives ("Untitled" before any file).
     const std::string& GetPathName() const { return m_pathName; }
     void SetPathName(const std::string& path) { m_pathName = path; }
     std::string GetTitle() const;
 
     // Seeds the board's random generator (OnNewDocument seeds from the time).
     void SeedRandom(uint32_t seed) { m_randomState = seed; }
-
-    DocHost& Host() { return m_host; }
 
     std::string m_description;  // "#D" lines of the last file read, CR LF after each
     std::string m_filePath;     // full path of the last file read to its end
@@ -124,6 +133,9 @@ private:
     void FinishBoardChange();  // modified, all views, ticks
 
     DocHost& m_host;
+    CellPainter* m_painter = nullptr;
+    EvolveState m_evolveState = kEvolveStopped;
+    int m_slowSpeed = 5;
     bool m_modified = false;
     bool m_closed = false;
     int m_loopDepth = 0;

@@ -16,8 +16,6 @@
 
 namespace bg = board_geometry;
 
-bool mainWindowNotYetMaximised = true;
-
 GLView::GLView(GLDoc& doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_editor(doc, *this) {
     setFrameShape(QFrame::NoFrame);
@@ -27,7 +25,7 @@ GLView::GLView(GLDoc& doc, QWidget* parent)
     // Brush Edit follows the mouse with no button held.
     viewport()->setMouseTracking(true);
     m_board.SetGeometry(m_cellSize, m_cellPitch);
-    m_board.Rebuild(m_doc.m_current, board_colours::Background());
+    m_board.Rebuild(m_doc.m_current, m_background);
     SetScrollSizes();
     m_sinceFlush.start();
     m_lateFlush.setSingleShot(true);
@@ -109,7 +107,7 @@ void GLView::SetCellSize(int size) {
     m_cellPitch = bg::PitchFromSize(size);
     m_board.SetGeometry(m_cellSize, m_cellPitch);
     SetScrollSizes();
-    m_doc.Host().UpdateAllViews();
+    OnUpdate();
 }
 
 void GLView::OnZoomIn() { SetCellSize(bg::ZoomedIn(m_cellSize)); }
@@ -117,21 +115,12 @@ void GLView::OnZoomIn() { SetCellSize(bg::ZoomedIn(m_cellSize)); }
 void GLView::OnZoomOut() { SetCellSize(bg::ZoomedOut(m_cellSize)); }
 
 void GLView::OnGrid() {
-    board_colours::ToggleBackground();
+    m_background = GridShown() ? board_colours::kBackgroundNoGrid : board_colours::kBackgroundGrid;
     RepaintAll();
 }
 
 void GLView::OnInitialUpdate() {
     SetScrollSizes();
-    if (mainWindowNotYetMaximised) {
-        mainWindowNotYetMaximised = false;
-        QWidget* frame = window();
-        frame->setWindowState((frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
-                              Qt::WindowMaximized);
-        // The window takes its maximised size later on some platforms: keep
-        // the board centred through those resizes until the user acts.
-        m_centreOnResize = true;
-    }
     OnUpdate();
 }
 
@@ -149,7 +138,7 @@ void GLView::OnActivateView() {
 
 void GLView::RepaintAll() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_board.Rebuild(m_doc.m_current, board_colours::Background());
+    m_board.Rebuild(m_doc.m_current, m_background);
     viewport()->repaint();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -157,45 +146,32 @@ void GLView::RepaintAll() {
 // ---------------------------------------------------------------------------
 // Single cells
 
-void GLView::WriteCell(int x, int y, int state) {
+void GLView::BeginDrawing() { ++m_batchDepth; }
+
+void GLView::DrawCell(int x, int y, int state) {
     QRgb colour;
-    if (!LifeField::OnBoard(x, y) || !board_colours::StateColour(state, colour)) return;
+    if (!LifeField::OnBoard(x, y) || !board_colours::StateColour(state, m_background, colour)) return;
     m_board.FillCell(x, y, colour);
+    // A cell drawn outside any batch reaches the screen like a batch of one.
+    if (m_batchDepth == 0) ScheduleFlush();
 }
 
-void GLView::BeginCellPaint() { ++m_batchDepth; }
-
-void GLView::PaintCell(int x, int y, int state) { WriteCell(x, y, state); }
-
-void GLView::EndCellPaint() {
+void GLView::EndDrawing() {
     if (m_batchDepth > 0) --m_batchDepth;
-    if (m_batchDepth > 0 || !m_board.HasChanges()) return;
-    if (m_sinceFlush.elapsed() >= kGenerationFrameMs) {
+    if (m_batchDepth == 0) ScheduleFlush();
+}
+
+void GLView::ScheduleFlush() {
+    if (!m_board.HasChanges()) return;
+    // Edits reach the screen at once. While the board evolves, generations
+    // come faster than the eye: they are gathered into frames.
+    if (m_doc.LoopDepth() == 0 || m_sinceFlush.elapsed() >= kFrameMs) {
         FlushChanges();
     } else if (!m_lateFlush.isActive()) {
         // More generations will probably come sooner; if none does, the
         // squares reach the screen when this frame is over.
-        m_lateFlush.start(kGenerationFrameMs - static_cast<int>(m_sinceFlush.elapsed()));
+        m_lateFlush.start(kFrameMs - static_cast<int>(m_sinceFlush.elapsed()));
     }
-}
-
-void GLView::DrawCell(int x, int y, int state) {
-    WriteCell(x, y, state);
-    // Outside a batch (a brush command from a menu, say) the cells of one
-    // command reach the screen together as soon as it returns.
-    if (m_batchDepth == 0) QueueFlush();
-}
-
-void GLView::QueueFlush() {
-    if (m_flushQueued || !m_board.HasChanges()) return;
-    m_flushQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_flushQueued = false;
-            if (m_batchDepth == 0) FlushChanges();
-        },
-        Qt::QueuedConnection);
 }
 
 void GLView::FlushChanges() {
@@ -249,7 +225,6 @@ void GLView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_centreOnResize = false;
-    Batch batch(*this);
     if (button == Qt::LeftButton)
         m_editor.OnLButtonDown(CellAt(event->position()));
     else
@@ -261,7 +236,6 @@ void GLView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event);
 void GLView::mouseMoveEvent(QMouseEvent* event) {
     if (!SeesPoint(event->position())) return;
     const Qt::MouseButtons held = event->buttons();
-    Batch batch(*this);
     m_editor.OnMouseMove(CellAt(event->position()), held.testFlag(Qt::LeftButton),
                          held.testFlag(Qt::RightButton));
 }
@@ -273,7 +247,6 @@ void GLView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (!SeesPoint(event->position())) return;  // released outside the view: never seen
-    Batch batch(*this);
     if (button == Qt::LeftButton)
         m_editor.OnLButtonUp(CellAt(event->position()));
     else

@@ -1,7 +1,9 @@
 #pragma once
 // The board view: draws the document's current board, zooms between four
-// cell sizes, scrolls, and turns mouse input into edits.
+// cell sizes, scrolls, and turns mouse input into edits. It is the one
+// CellPainter of the program: generations and mouse editing draw through it.
 
+#include "board/CellPainter.h"
 #include "edit/EditController.h"
 #include "view/BoardColours.h"
 #include "view/BoardImage.h"
@@ -14,14 +16,14 @@
 
 class GLDoc;
 
-class GLView : public QAbstractScrollArea, public CellDrawer {
+class GLView : public QAbstractScrollArea, public CellPainter {
     Q_OBJECT
 public:
     explicit GLView(GLDoc& doc, QWidget* parent = nullptr);
     ~GLView() override;
 
-    GLDoc& GetDocument() const { return m_doc; }
     EditController& Editor() { return m_editor; }
+    const EditController& Editor() const { return m_editor; }
 
     // Geometry.
     int CellSize() const { return m_cellSize; }
@@ -32,29 +34,33 @@ public:
     void SetCellSize(int size);  // 1, 2, 4 or 8; re-centres and repaints
     void OnZoomIn();
     void OnZoomOut();
-    void OnGrid();               // switches the program-wide background colour
+    void OnGrid();               // switches the background colour between grey and black
+    QRgb Background() const { return m_background; }
+    // True while dead cells are dark grey, i.e. the grid shows between them.
+    bool GridShown() const { return m_background == board_colours::kBackgroundGrid; }
 
-    // Framework-style updates.
-    void OnInitialUpdate();      // scroll sizes; maximises the main window once
+    // Updates from the document and the window.
+    void OnInitialUpdate();      // scroll sizes, then OnUpdate
     void OnUpdate();             // re-centre, then repaint the whole board at once
     void OnActivateView();       // re-centre
     void CenterBoard();
+    // Keeps the board centred through the resizes of a window that is being
+    // maximised, until the user scrolls or presses a button.
+    void CentreWhileResizing() { m_centreOnResize = true; }
 
-    // Cell painting of a generation, batched: the changed squares are
-    // written into the board image and repainted together at the end. While
-    // generations follow each other faster than kGenerationFrameMs, the
-    // squares of several are gathered and repainted together, at the latest
-    // kGenerationFrameMs after the previous repaint.
-    static constexpr int kGenerationFrameMs = 8;
-    void BeginCellPaint();
-    void PaintCell(int x, int y, int state);
-    void EndCellPaint();
+    // CellPainter: the squares are written into the board image at once and
+    // reach the screen together when the outermost batch ends. While the
+    // document runs a loop of generations (Go!, Slow Motion, the benchmark)
+    // and batches follow each other faster than kFrameMs, the squares of
+    // several are gathered and repainted together, at the latest kFrameMs
+    // after the previous repaint.
+    static constexpr int kFrameMs = 8;
+    void BeginDrawing() override;
+    void DrawCell(int x, int y, int state) override;
+    void EndDrawing() override;
 
     // Changed squares that have not been repainted yet.
     bool PaintPending() const { return m_board.HasChanges(); }
-
-    // CellDrawer: one cell at once.
-    void DrawCell(int x, int y, int state) override;
 
     // Board cell under a client (viewport) point; may lie off the board.
     BoardCell PointToCell(QPoint client) const;
@@ -75,39 +81,22 @@ protected:
 private:
     void SetScrollSizes();
     void RepaintAll();           // the whole board from the document, at once
-    void WriteCell(int x, int y, int state);
     void FlushChanges();         // repaints the changed squares now
-    void QueueFlush();
+    void ScheduleFlush();        // now, or when the current frame is over
     bool SeesPoint(QPointF pos) const;
     BoardCell CellAt(QPointF pos) const;
-
-    // Mouse messages reach the editor inside one batch, so every cell a
-    // message draws goes to the screen together when the message is done.
-    struct Batch {
-        explicit Batch(GLView& view) : m_view(view) { ++m_view.m_batchDepth; }
-        ~Batch() {
-            if (--m_view.m_batchDepth == 0) m_view.FlushChanges();
-        }
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-        GLView& m_view;
-    };
 
     GLDoc& m_doc;
     EditController m_editor;
     int m_cellSize = 4;
     int m_cellPitch = 6;
+    QRgb m_background = board_colours::kBackgroundGrid;  // every run starts with the grid shown
 
     BoardImage m_board;          // what the viewport shows, in board pixels
     int m_batchDepth = 0;
-    bool m_flushQueued = false;
     QElapsedTimer m_sinceFlush;  // since the last repaint of changed squares
-    QTimer m_lateFlush;          // repaints what a run of generations left
+    QTimer m_lateFlush;          // repaints what the last batches of a frame left
     bool m_centring = false;     // scrolling done by the centring rule
     bool m_wholeRepaintComing = false;
     bool m_centreOnResize = false;  // until the user acts, after the first maximise
 };
-
-// The program-wide flag that the main window has not been maximised yet; the
-// first initial update of the run clears it.
-extern bool mainWindowNotYetMaximised;

@@ -1,29 +1,19 @@
 #include "view/Printing.h"
 
-#include "patterns/FileIO.h"
-#include "patterns/Life105.h"
 #include "view/PrintPage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCursor>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QString>
-#include <QTextStream>
 
 #include <cmath>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -45,70 +35,6 @@ private:
     bool m_active;
 };
 
-class StreamMessages : public ReaderMessages {
-public:
-    explicit StreamMessages(QTextStream& err) : m_err(err) {}
-    void Show(const std::string& text) override {
-        m_err << QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())) << "\n";
-        m_err.flush();
-    }
-
-private:
-    QTextStream& m_err;
-};
-
-void OnePageJob(QPrinter& printer) {
-    printer.setFromTo(1, 1);
-    printer.setPageOrder(QPrinter::FirstPageFirst);
-}
-
-// The page as a one-page PDF file, laid out as a landscape page of the
-// default paper size. The file is written only once the whole document
-// exists, and every write is checked, so a full disk or an unwritable
-// place is reported instead of leaving a broken file behind as success.
-int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& outputPdf, QTextStream& err) {
-    QPrinter layoutSource(QPrinter::HighResolution);
-    layoutSource.setOutputFormat(QPrinter::PdfFormat);
-    layoutSource.setPageOrientation(QPageLayout::Landscape);
-
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setResolution(layoutSource.resolution());
-        writer.setPageLayout(layoutSource.pageLayout());
-        writer.setTitle(QFileInfo(lifPath).fileName());
-        writer.setCreator(QStringLiteral("Petrisso"));
-        if (!PrintPageOn(writer, board)) {
-            err << "petrisso: cannot print " << lifPath << "\n";
-            err.flush();
-            return 1;
-        }
-    }
-
-    QFile out(outputPdf);
-    const QByteArray& bytes = document.data();
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const bool opened = written;
-    written = written && out.write(bytes) == bytes.size();
-    written = written && out.flush();
-    if (written) {
-        out.close();
-        written = out.error() == QFileDevice::NoError;
-    }
-    if (!written) {
-        err << "petrisso: cannot write " << outputPdf << ": " << out.errorString() << "\n";
-        err.flush();
-        out.close();
-        // No half-written document stays behind (devices and the like are
-        // left alone).
-        if (opened && QFileInfo(outputPdf).isFile())
-            QFile::remove(outputPdf);
-        return 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 QPrinter& ApplicationPrinter() {
@@ -121,6 +47,11 @@ QPrinter& ApplicationPrinter() {
         return p;
     }();
     return *printer;
+}
+
+void SetOnePageJob(QPrinter& printer) {
+    printer.setFromTo(1, 1);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
 }
 
 bool PrintPageOn(QPagedPaintDevice& device, const LifeField& board) {
@@ -149,7 +80,7 @@ void PrintBoard(QWidget* parent, const LifeField& board) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    OnePageJob(printer);
+    SetOnePageJob(printer);
     if (!PrintPageOn(printer, board)) {
         const QString where = printer.outputFileName().isEmpty()
                                   ? QStringLiteral("the printer \"%1\"").arg(printer.printerName())
@@ -173,46 +104,4 @@ void PreviewBoard(QWidget* parent, const LifeField& board) {
 void PrintSetup(QWidget* parent) {
     QPageSetupDialog dialog(&ApplicationPrinter(), parent);
     dialog.exec();
-}
-
-int PrintFileFromCommandLine(const QString& lifPath, const QString& outputPdf, QTextStream& err) {
-    const std::string path = QFile::encodeName(lifPath).toStdString();
-
-    std::ifstream in;
-    std::string error;
-    if (!OpenPatternFile(path, in, error)) {
-        err << "petrisso: " << QString::fromLocal8Bit(error.c_str()) << "\n";
-        err.flush();
-        return 1;
-    }
-
-    LifeField board;
-    std::string description;
-    StreamMessages messages(err);
-    if (ReadLife105(in, board, description, messages) != ReadOutcome::Complete) {
-        err << "petrisso: " << lifPath << " was not printed: the file could not be read to its end\n";
-        err.flush();
-        return 1;
-    }
-
-    if (!outputPdf.isEmpty())
-        return PrintToPdf(board, lifPath, outputPdf, err);
-
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        err << "petrisso: cannot print " << lifPath
-            << ": there is no default printer (use --output FILE.pdf to print to a PDF file)\n";
-        err.flush();
-        return 2;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(lifPath);
-    OnePageJob(printer);
-    if (!PrintPageOn(printer, board)) {
-        err << "petrisso: cannot print " << lifPath << " on the printer \"" << info.printerName() << "\"\n";
-        err.flush();
-        return 1;
-    }
-    return 0;
 }

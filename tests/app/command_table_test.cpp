@@ -230,7 +230,7 @@ TEST_F(CommandTableTest, MenuItemsCarryTheirPromptsAsStatusTips) {
 }
 
 TEST_F(CommandTableTest, HiddenCommandsHaveNoMenuItemButtonOrPrompt) {
-    for (int id : {ID_EVOLVE_BENCHMARK, ID_LAUNCH_COMPANION, ID_FILE_PRINT_DIRECT}) {
+    for (int id : {ID_EVOLVE_BENCHMARK, ID_LAUNCH_COMPANION}) {
         EXPECT_EQ(Act(id), nullptr) << std::hex << id;
         const CommandSpec* c = FindCommand(id);
         ASSERT_NE(c, nullptr);

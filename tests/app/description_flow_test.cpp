@@ -57,6 +57,7 @@ protected:
     }
 
     bool DescriptionEnabled() { return Act(ID_VIEW_DESCRIPTION)->isEnabled(); }
+    GLDescDlg* DescriptionWindow() { return App().Host().DescriptionWindow(); }
 };
 
 TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
@@ -65,7 +66,7 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
     EXPECT_FALSE(DescriptionEnabled());
 
     OpenWithCommand("blinker.lif");
-    QPointer<GLDescDlg> first = theDescDlg;
+    QPointer<GLDescDlg> first = DescriptionWindow();
     ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("blinker.lif"));
@@ -74,9 +75,9 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
 
     // The command twice: each time the open window gives way to a new one.
     Act(ID_VIEW_DESCRIPTION)->trigger();
-    QPointer<GLDescDlg> second = theDescDlg;
+    QPointer<GLDescDlg> second = DescriptionWindow();
     Frame().OnCommand(ID_VIEW_DESCRIPTION);
-    QPointer<GLDescDlg> third = theDescDlg;
+    QPointer<GLDescDlg> third = DescriptionWindow();
     ASSERT_FALSE(third.isNull());
     EXPECT_NE(second.data(), first.data());
     EXPECT_NE(third.data(), second.data());
@@ -90,38 +91,38 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
 
     // A file without a description closes it.
     OpenWithCommand("plain.lif");
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(DescriptionWindow(), nullptr);
     Settle();
     EXPECT_TRUE(third.isNull());
     EXPECT_EQ(LiveWindows(), 0);
     EXPECT_FALSE(DescriptionEnabled());
     Frame().OnCommand(ID_VIEW_DESCRIPTION);  // disabled: opens nothing
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(DescriptionWindow(), nullptr);
 }
 
 TEST_F(DescriptionFlowTest, NewClosesTheWindowAndSaveDisablesTheCommand) {
     WriteAll(Path("blinker.lif"), kDescribed);
     OpenWithCommand("blinker.lif");
-    ASSERT_NE(theDescDlg, nullptr);
+    ASSERT_NE(DescriptionWindow(), nullptr);
 
     ClickToolbar(ID_FILE_NEW);
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(DescriptionWindow(), nullptr);
     Settle();
     EXPECT_EQ(LiveWindows(), 0);
     EXPECT_FALSE(DescriptionEnabled());
     Doc().ShowDescription();  // nothing left to show
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(DescriptionWindow(), nullptr);
 
     // Saving empties the description; the open window keeps its copy.
     OpenWithCommand("blinker.lif");
-    QPointer<GLDescDlg> open = theDescDlg;
+    QPointer<GLDescDlg> open = DescriptionWindow();
     ASSERT_FALSE(open.isNull());
     Act(ID_FILE_SAVE)->trigger();
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(DescriptionEnabled());
     Settle();
     ASSERT_FALSE(open.isNull());
-    EXPECT_EQ(theDescDlg, open.data());
+    EXPECT_EQ(DescriptionWindow(), open.data());
     EXPECT_TRUE(open->isVisible());
     EXPECT_EQ(open->Edit()->toPlainText(), kDescribedText);
 }
@@ -140,21 +141,21 @@ TEST_F(DescriptionFlowTest, StoppedReadKeepsItsLinesUnderTheLastCompleteReadsNam
         Settle();
         messages.clear();
         if (c.before) OpenWithCommand(QString::fromLatin1(c.before));
-        QPointer<GLDescDlg> before = theDescDlg;
+        QPointer<GLDescDlg> before = DescriptionWindow();
 
         OpenWithCommand("broken.lif");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Wrong Format!")));
         // No window is opened or closed by the stopped read.
-        EXPECT_EQ(theDescDlg, before.data());
+        EXPECT_EQ(DescriptionWindow(), before.data());
         EXPECT_EQ(LiveWindows(), before.isNull() ? 0 : 1);
         EXPECT_TRUE(DescriptionEnabled());
 
         Act(ID_VIEW_DESCRIPTION)->trigger();
-        ASSERT_NE(theDescDlg, nullptr);
-        EXPECT_NE(theDescDlg, before.data());
-        EXPECT_EQ(theDescDlg->Edit()->toPlainText(), QStringLiteral(" half\n read"));
-        EXPECT_EQ(theDescDlg->windowTitle(), c.caption);
+        ASSERT_NE(DescriptionWindow(), nullptr);
+        EXPECT_NE(DescriptionWindow(), before.data());
+        EXPECT_EQ(DescriptionWindow()->Edit()->toPlainText(), QStringLiteral(" half\n read"));
+        EXPECT_EQ(DescriptionWindow()->windowTitle(), c.caption);
         Settle();
         EXPECT_EQ(LiveWindows(), 1);
     }
@@ -171,10 +172,10 @@ protected:
 };
 
 TEST_F(StartWithDescribedFileTest, FileNamedAtStartUpOpensTheWindow) {
-    ASSERT_NE(theDescDlg, nullptr);
-    EXPECT_TRUE(theDescDlg->isVisible());
-    EXPECT_EQ(theDescDlg->windowTitle(), QStringLiteral("start here.lif"));
-    EXPECT_EQ(theDescDlg->Edit()->toPlainText(), kDescribedText);
+    ASSERT_NE(DescriptionWindow(), nullptr);
+    EXPECT_TRUE(DescriptionWindow()->isVisible());
+    EXPECT_EQ(DescriptionWindow()->windowTitle(), QStringLiteral("start here.lif"));
+    EXPECT_EQ(DescriptionWindow()->Edit()->toPlainText(), kDescribedText);
     EXPECT_TRUE(DescriptionEnabled());
     EXPECT_EQ(LiveWindows(), 1);
 }

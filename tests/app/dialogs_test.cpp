@@ -4,7 +4,6 @@
 #include "app/GLSpeedDlg.h"
 #include "app/HelpBoxes.h"
 #include "app/support/ModalDialogs.h"
-#include "life/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,6 @@ using modal::WhileModal;
 class DialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(DialogsTest, SpeedDialogStoresTenMinusPositionOnlyOnOk) {
@@ -50,8 +47,8 @@ TEST_F(DialogsTest, SpeedDialogStoresTenMinusPositionOnlyOnOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " move " << c.moveTo << " close "
                                         << static_cast<int>(c.how));
-        slowSpeed = c.start;
-        GLSpeedDlg dlg;
+        int slowSpeed = c.start;
+        GLSpeedDlg dlg(slowSpeed);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_EQ(dlg.Slider()->value(), 10 - c.start);
@@ -71,7 +68,8 @@ TEST_F(DialogsTest, SpeedDialogStoresTenMinusPositionOnlyOnOk) {
 }
 
 TEST_F(DialogsTest, SpeedDialogLooksAsDescribed) {
-    GLSpeedDlg dlg;
+    int slowSpeed = 5;
+    GLSpeedDlg dlg(slowSpeed);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Adjust Slow Motion");
@@ -101,10 +99,10 @@ TEST_F(DialogsTest, SpeedDialogLooksAsDescribed) {
 }
 
 TEST_F(DialogsTest, RunSlowSpeedDialogIsModalAndStoresOnOk) {
-    slowSpeed = 5;
+    int slowSpeed = 5;
     QWidget owner;
     int result = -1;
-    WhileModal<GLSpeedDlg>([&] { result = RunSlowSpeedDialog(&owner); },
+    WhileModal<GLSpeedDlg>([&] { result = RunSlowSpeedDialog(&owner, slowSpeed); },
                            [&](GLSpeedDlg* dlg) {
                                EXPECT_EQ(dlg->parentWidget(), &owner);
                                dlg->Slider()->setValue(7);

@@ -119,11 +119,11 @@ protected:
     // against the rules for state s.
     void Verify(const Inputs& s) {
         // The commands really brought the program into s.
-        ASSERT_EQ(EvolveState, s.evolve);
+        ASSERT_EQ(Doc().GetEvolveState(), s.evolve);
         ASSERT_EQ(View().Editor().GetEditMode(), s.mode);
         ASSERT_EQ(View().Editor().IsBrushStored(), s.stored);
         ASSERT_EQ(View().CellSize(), s.size);
-        ASSERT_EQ(GridShown(), s.grid);
+        ASSERT_EQ(View().GridShown(), s.grid);
         for (const Rule& r : kRules) {
             SCOPED_TRACE(testing::Message() << Describe(s) << ", command 0x" << std::hex << r.id);
             QAction* a = Act(r.id);
@@ -146,15 +146,15 @@ protected:
         QTimer::singleShot(0, &Frame(), [&] {
             entered = true;
             during();
-            if (EvolveState != kEvolveStopped) ClickToolbar(ID_EVOLVE_STOP);
-            if (EvolveState != kEvolveStopped) {
+            if (Doc().GetEvolveState() != kEvolveStopped) ClickToolbar(ID_EVOLVE_STOP);
+            if (Doc().GetEvolveState() != kEvolveStopped) {
                 ADD_FAILURE() << "Stop did not stop the run";
                 Doc().OnStop();
             }
         });
         Frame().OnCommand(command);
         EXPECT_TRUE(entered);
-        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
         EXPECT_EQ(Doc().LoopDepth(), 0);
     }
 
@@ -180,7 +180,7 @@ protected:
             for (int size : {1, 2, 4, 8}) {
                 EnterSize(size);
                 for (bool grid : {true, false}) {
-                    if (GridShown() != grid) Act(ID_VIEW_GRID)->trigger();
+                    if (View().GridShown() != grid) Act(ID_VIEW_GRID)->trigger();
                     Verify({evolve, mode, stored, size, grid});
                     if (HasFatalFailure()) return;
                 }
@@ -236,14 +236,14 @@ TEST_F(EnablingActionsTest, OpeningAMenuAndGoingIdleBringTheActionsUpToDate) {
 
     // The grid switched behind the commands' back: the check mark is stale
     // until a menu opens.
-    board_colours::ToggleBackground();
+    View().OnGrid();
     ASSERT_TRUE(Act(ID_VIEW_GRID)->isChecked());
     viewMenu->popup(Frame().mapToGlobal(QPoint(0, 0)));
     EXPECT_FALSE(Act(ID_VIEW_GRID)->isChecked());
     viewMenu->close();
 
     // ... or until the program goes idle.
-    board_colours::ToggleBackground();
+    View().OnGrid();
     ASSERT_FALSE(Act(ID_VIEW_GRID)->isChecked());
     QEventLoop idle;  // an event loop that waits, as the program's does
     QTimer::singleShot(20, &idle, &QEventLoop::quit);

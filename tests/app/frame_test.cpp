@@ -3,6 +3,7 @@
 // states on the actions, the status panes, the title, closing.
 
 #include "app/StatusPane.h"
+#include "app/StatusTexts.h"
 #include "support/AppHarness.h"
 
 #include <QKeyEvent>
@@ -54,19 +55,19 @@ TEST_F(FrameTest, KeysReachTheirCommands) {
 TEST_F(FrameTest, EnterStartsGoOnlyWithoutModifiers) {
     for (Qt::KeyboardModifiers m : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
         Press(Qt::Key_Return, m, QStringLiteral("\r"));
-        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
         EXPECT_EQ(Doc().GetTick(), 0);
     }
     bool ran = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(50, [&] {
-            ran = EvolveState == kEvolveRunning && Doc().GetTick() > 0;
+            ran = Doc().GetEvolveState() == kEvolveRunning && Doc().GetTick() > 0;
             Doc().OnStop();
         });
     });
     Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_TRUE(ran);
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
 }
 
 TEST_F(FrameTest, SpaceRotatesOnlyInBrushEdit) {
@@ -95,7 +96,7 @@ TEST_F(FrameTest, GoThenStopButtonCountsTicksInThePane) {
         tickDuringRun = Doc().GetTick();
         ClickToolbar(ID_EVOLVE_STOP);
     });
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_GE(tickDuringRun, 20);
     EXPECT_EQ(paneDuringRun, QString::fromStdString(FormatTicks(tickDuringRun)).chopped(1));
     // The generation that was under way when Stop came is the last.
@@ -183,24 +184,27 @@ TEST_F(FrameTest, ActionsFollowTheEnablingRulesDuringAndAfterARun) {
     EXPECT_TRUE(Act(ID_VIEW_LARGE_CELLS)->isChecked());
     EXPECT_FALSE(Act(ID_VIEW_MEDIUM_CELLS)->isChecked());
     Act(ID_VIEW_GRID)->trigger();
-    EXPECT_FALSE(GridShown());
+    EXPECT_FALSE(View().GridShown());
     EXPECT_FALSE(Act(ID_VIEW_GRID)->isChecked());
 }
 
-TEST_F(FrameTest, CommandsGoToTheFirstCarrierWithAHandlerAndNeedOne) {
-    // The shell's print request has no handler here: disabled, and asking
-    // for it does nothing.
-    EXPECT_FALSE(Frame().CommandState(ID_FILE_PRINT_DIRECT).enabled);
-    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
+TEST_F(FrameTest, EveryCommandHasItsHandlerAndACommandWithoutOneDoesNothing) {
+    for (const CommandSpec& c : Commands()) EXPECT_TRUE(Frame().HasHandler(c.id)) << c.name;
+    for (int i = 0; i < kRecentFileCount; ++i) EXPECT_TRUE(Frame().HasHandler(ID_FILE_MRU_FILE1 + i));
 
-    std::vector<Carrier> ran;
-    for (Carrier c : {Carrier::App, Carrier::Frame, Carrier::Document})
-        Frame().SetHandler(c, ID_FILE_PRINT_DIRECT, [&ran, c] { ran.push_back(c); });
-    EXPECT_TRUE(Frame().CommandState(ID_FILE_PRINT_DIRECT).enabled);
-    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
-    Frame().SetHandler(Carrier::View, ID_FILE_PRINT_DIRECT, [&ran] { ran.push_back(Carrier::View); });
-    Frame().OnCommand(ID_FILE_PRINT_DIRECT);
-    EXPECT_EQ(ran, (std::vector<Carrier>{Carrier::Document, Carrier::View}));
+    // An id nobody handles: disabled, and asking for it does nothing.
+    constexpr int kUnknown = 0x7FF0;
+    EXPECT_FALSE(Frame().CommandState(kUnknown).enabled);
+    Frame().OnCommand(kUnknown);
+    int ran = 0;
+    Frame().SetHandler(kUnknown, [&ran] { ++ran; });
+    EXPECT_TRUE(Frame().CommandState(kUnknown).enabled);
+    Frame().OnCommand(kUnknown);
+    EXPECT_EQ(ran, 1);
+    // Setting a handler again replaces it: a command has one handler.
+    Frame().SetHandler(kUnknown, [&ran] { ran += 10; });
+    Frame().OnCommand(kUnknown);
+    EXPECT_EQ(ran, 11);
 }
 
 TEST_F(FrameTest, StatusBarPanesAndIndicators) {
@@ -281,6 +285,13 @@ TEST_F(FrameTest, BenchmarkResultReachesTheModePaneWithoutItsLineFeed) {
     EXPECT_TRUE(Frame().ModePane()->Text().endsWith(QStringLiteral(" s/gen"))) << Frame().ModePane()->Text().toStdString();
 }
 
+TEST_F(FrameTest, TheFirstInitialUpdateMaximisesTheWindowOnce) {
+    EXPECT_TRUE(Frame().windowState().testFlag(Qt::WindowMaximized));
+    Frame().setWindowState(Qt::WindowNoState);
+    Frame().InitialUpdateFrame();
+    EXPECT_FALSE(Frame().windowState().testFlag(Qt::WindowMaximized));
+}
+
 TEST_F(FrameTest, TitleAndActivation) {
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
     EXPECT_TRUE(Frame().isVisible());
@@ -310,7 +321,7 @@ TEST_F(FrameTest, ClosingDuringARunStopsItWithoutAsking) {
         tickAtClose = Doc().GetTick();
         EXPECT_TRUE(Frame().close());
     });
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_TRUE(Doc().IsClosed());
     EXPECT_EQ(Doc().GetTick(), tickAtClose);  // no further generation
     EXPECT_FALSE(Frame().isVisible());

@@ -67,9 +67,8 @@ class CloseDuringRun : public AppTest, public ::testing::WithParamInterface<Scen
 
 TEST_P(CloseDuringRun, EndsEveryLoopAndNothingTouchesTheClosedDocument) {
     const Scenario& s = GetParam();
-    slowSpeed = 1;  // slow motion really counts, but briefly
+    Doc().SetSlowSpeed(1);  // slow motion really counts, but briefly
     Doc().RandomFill(40);
-    modeText = "Freehand Edit";
     Frame().RefreshStatus();
 
     // What the document and the panes show when the close reaches the window.
@@ -126,7 +125,7 @@ TEST_P(CloseDuringRun, EndsEveryLoopAndNothingTouchesTheClosedDocument) {
     EXPECT_EQ(closes, 1);
     for (auto& t : timers) EXPECT_FALSE(t->isActive()) << "a stage never came";
     EXPECT_TRUE(Doc().IsClosed());
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(Doc().LoopDepth(), 0);
     EXPECT_FALSE(Frame().isVisible());
     // No generation after the close, nothing written to the panes, and no
@@ -135,7 +134,7 @@ TEST_P(CloseDuringRun, EndsEveryLoopAndNothingTouchesTheClosedDocument) {
     EXPECT_EQ(Frame().TicksPane()->Text(), ticksPaneAtClose);
     if (s.benchmarkInside) {
         EXPECT_LT(tickAtClose, 25);  // the close came during the benchmark's 25 generations
-        EXPECT_EQ(modeText, "Freehand Edit");
+        EXPECT_EQ(View().Editor().ModeText(), "Freehand Edit");
     }
     EXPECT_TRUE(messages.empty());
 
@@ -146,6 +145,6 @@ TEST_P(CloseDuringRun, EndsEveryLoopAndNothingTouchesTheClosedDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardening, CloseDuringRun, ::testing::ValuesIn(Scenarios()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Scenario>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -38,7 +38,7 @@ private:
 };
 
 TEST_F(HostTest, ReadingAFileDiscardsTheNextMouseEventOnly) {
-    Doc().Host().DiscardOneMouseEvent();
+    App().Host().DiscardOneMouseEvent();
     Click();  // waiting when the file was read: dropped
     Release();
     EXPECT_EQ(Presses(), 0);
@@ -48,8 +48,8 @@ TEST_F(HostTest, ReadingAFileDiscardsTheNextMouseEventOnly) {
 }
 
 TEST_F(HostTest, NothingIsDiscardedOnceThePumpHasCaughtUp) {
-    Doc().Host().DiscardOneMouseEvent();
-    Doc().Host().PumpEvents();  // no mouse event was waiting
+    App().Host().DiscardOneMouseEvent();
+    App().Host().PumpEvents();  // no mouse event was waiting
     Click();
     EXPECT_EQ(Presses(), 1);
 }
@@ -62,7 +62,7 @@ TEST_F(HostTest, PumpDispatchesWaitingEventsAndMarksItself) {
         inside = InsideEventPump();
     });
     EXPECT_FALSE(InsideEventPump());
-    Doc().Host().PumpEvents();
+    App().Host().PumpEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(inside);
     EXPECT_FALSE(InsideEventPump());
@@ -70,7 +70,7 @@ TEST_F(HostTest, PumpDispatchesWaitingEventsAndMarksItself) {
 
 TEST_F(HostTest, UpdateAllViewsAndPaintingReachTheView) {
     Doc().SetCell(150, 100, 1);
-    Doc().Host().UpdateAllViews();
+    App().Host().UpdateAllViews();
     const QImage shown = View().viewport()->grab().toImage();
     // The centred board shows its live cell somewhere in the window.
     bool green = false;

@@ -1,5 +1,6 @@
 // Printing a pattern file without a window: to a PDF file, or a clear error.
 
+#include "app/PrintCommand.h"
 #include "app/support/ExternalTools.h"
 #include "app/support/ModalDialogs.h"
 #include "patterns/Life105.h"

@@ -8,8 +8,9 @@
 
 class QuietHost : public DocHost {
 public:
-    void PaintCell(int, int, int) override {}
+    void SetTicks(int32_t) override {}
     void RefreshStatus() override {}
+    void ShowBenchmarkResult(const std::string&) override {}
     void PumpEvents() override {}
     void UpdateAllViews() override {}
     void ShowMessage(const std::string&) override {}
@@ -17,5 +18,5 @@ public:
     void CloseDescriptionWindow() override {}
     void DiscardOneMouseEvent() override {}
     void StartCompanion(const std::string&) override {}
-    void RunSlowSpeedDialog() override {}
+    void RunSlowSpeedDialog(int&) override {}
 };

@@ -53,22 +53,22 @@ TEST(CommandEnabling, EveryRuleOverTheFiveInputs) {
         std::vector<int> checked;   // every other check-mark command is unchecked
         std::vector<int> disabled;  // every other command is enabled
     } cases[] = {
-        {"start", {0, 0, false, 4, true},
+        {"start", {kEvolveStopped, kFreehand, false, 4, true},
          {ID_MODE_FREEHAND, ID_VIEW_MEDIUM_CELLS, ID_VIEW_GRID},
          Join(brushEditOnly, {ID_BRUSH_RECALL, ID_EVOLVE_STOP})},
-        {"running in Brush Edit", {2, 3, true, 8, false},
+        {"running in Brush Edit", {kEvolveRunning, kBrushEdit, true, 8, false},
          {ID_MODE_BRUSH, ID_EVOLVE_GO, ID_VIEW_LARGE_CELLS},
          kWaitForStop},
-        {"slow motion in Line mode", {1, 1, false, 2, true},
+        {"slow motion in Line mode", {kEvolveSlowMotion, kLine, false, 2, true},
          {ID_MODE_LINE, ID_EVOLVE_SLOW, ID_VIEW_SMALL_CELLS, ID_VIEW_GRID},
          Join(Join(brushEditOnly, {ID_BRUSH_RECALL}), kWaitForStop)},
-        {"Define Brush after a Store", {0, 2, true, 1, false},
+        {"Define Brush after a Store", {kEvolveStopped, kDefineBrush, true, 1, false},
          {ID_MODE_BRUSH, ID_VIEW_TINY_CELLS},
          Join(brushEditOnly, {ID_EVOLVE_STOP})},
-        {"Brush Edit, nothing stored", {0, 3, false, 4, true},
+        {"Brush Edit, nothing stored", {kEvolveStopped, kBrushEdit, false, 4, true},
          {ID_MODE_BRUSH, ID_VIEW_MEDIUM_CELLS, ID_VIEW_GRID},
          {ID_BRUSH_RECALL, ID_EVOLVE_STOP}},
-        {"running in Freehand after a Store", {2, 0, true, 4, false},
+        {"running in Freehand after a Store", {kEvolveRunning, kFreehand, true, 4, false},
          {ID_MODE_FREEHAND, ID_EVOLVE_GO, ID_VIEW_MEDIUM_CELLS},
          Join(brushEditOnly, kWaitForStop)},
     };

@@ -1,12 +1,12 @@
 #include "edit/EditController.h"
 #include "edit/Presets.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "support/EditFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -22,9 +22,6 @@ bool SameBoard(const LifeField& a, const LifeField& b) {
 
 class EditTest : public testing::Test {
 protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
-
     void Live(const Cells& cells) {
         for (auto [x, y] : cells) doc.SetCell(x, y, 1);
         drawer.ShowBoard(doc.m_current);
@@ -118,7 +115,7 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
     EXPECT_EQ(doc.GetCell(10, 10), 1);
     EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{10, 10, 1}}));
     EXPECT_EQ(doc.GetTick(), 0);
-    EXPECT_EQ(ticksText, FormatTicks(0));
+    EXPECT_EQ(host.ticks, 0);
     EXPECT_TRUE(doc.IsModified());
 
     doc.OnUndo();
@@ -130,15 +127,34 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
 }
 
 TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
-    for (int state : {kEvolveSlowMotion, kEvolveRunning}) {
-        EvolveState = state;
-        doc.m_undo.SetCell(3, 3, 1);
-        const auto undoBefore = std::make_unique<LifeField>(doc.m_undo);
-        doc.SetTick(50);
-        ed.OnLButtonDown({20, 20});
-        EXPECT_TRUE(SameBoard(doc.m_undo, *undoBefore)) << state;
-        EXPECT_EQ(doc.GetTick(), 0);
-        EXPECT_EQ(ticksText, FormatTicks(0));
+    for (bool slow : {true, false}) {
+        SCOPED_TRACE(slow ? "slow motion" : "Go!");
+        doc.m_current.Clear();
+        // The press arrives from the pump of the first generation.
+        EvolveState stateAtPress = kEvolveStopped;
+        bool undoKept = false;
+        int32_t tickAfterPress = -1;
+        host.onPump = [&] {
+            stateAtPress = doc.GetEvolveState();
+            doc.m_undo.SetCell(3, 3, 1);
+            const auto undoBefore = std::make_unique<LifeField>(doc.m_undo);
+            doc.SetTick(50);
+            host.ticks.reset();
+            ed.OnLButtonDown({20, 20});
+            undoKept = SameBoard(doc.m_undo, *undoBefore);
+            tickAfterPress = doc.GetTick();
+            doc.OnStop();
+        };
+        if (slow) {
+            doc.SetSlowSpeed(0);
+            doc.OnSlowMotion();
+        } else {
+            doc.OnGo();
+        }
+        EXPECT_EQ(stateAtPress, slow ? kEvolveSlowMotion : kEvolveRunning);
+        EXPECT_TRUE(undoKept);
+        EXPECT_EQ(tickAfterPress, 0);
+        EXPECT_EQ(host.ticks, 0);
         EXPECT_EQ(doc.GetCell(20, 20), 1);
     }
 }
@@ -313,7 +329,7 @@ TEST_F(EditTest, DefineBrushCopiesOrCutsTheNormalisedRectangle) {
         ed.OnMouseMove(c.drag, !c.cut, c.cut);
         EXPECT_EQ(Markers().size(), 2u * (11 + 6) - 4);  // the outline only
         doc.SetModifiedFlag(false);
-        modeText.clear();
+        ed.SetModeText("");
         if (c.cut) ed.OnRButtonUp(c.drag); else ed.OnLButtonUp(c.drag);
 
         const Brush& b = ed.GetBrush();
@@ -329,7 +345,7 @@ TEST_F(EditTest, DefineBrushCopiesOrCutsTheNormalisedRectangle) {
         EXPECT_EQ(LiveCells(), board);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(ed.GetEditMode(), kBrushEdit);
-        EXPECT_EQ(modeText, "Brush Edit");
+        EXPECT_EQ(ed.ModeText(), "Brush Edit");
         EXPECT_EQ(Markers(), inside);  // the image stays where the brush came from
         Cells diff = ScreenDiff();
         if (!c.cut) {
@@ -353,7 +369,7 @@ TEST_F(EditTest, ClickInDefineBrushGivesOneCell) {
 TEST_F(EditTest, BrushHangsUpLeftOfTheMouseAndStopsAtTheEdges) {
     ed.OnPreset(kPresetLeftGlider);
     EXPECT_EQ(ed.GetEditMode(), kBrushEdit);
-    EXPECT_EQ(modeText, "Brush Edit");
+    EXPECT_EQ(ed.ModeText(), "Brush Edit");
     EXPECT_TRUE(drawer.calls.empty());  // nothing until the mouse moves
     const Brush& b = ed.GetBrush();
 
@@ -422,31 +438,30 @@ TEST_F(EditTest, ChangingModeOrFlippingRemovesTheImage) {
     const int refreshes = host.refreshes;
     ed.SetEditMode(kDefineBrush);
     EXPECT_TRUE(ScreenDiff().empty());
-    EXPECT_EQ(modeText, "Define Brush");
+    EXPECT_EQ(ed.ModeText(), "Define Brush");
     EXPECT_EQ(host.refreshes, refreshes + 1);
 }
 
 TEST_F(EditTest, SetEditModeShowsTheModeText) {
-    EXPECT_EQ(modeText, "");  // reset after construction by SetUp
+    ed.SetModeText("  0.050 s/gen\n");  // until the mode is next set
     const std::pair<EditMode, const char*> modes[] = {
         {kLine, "Line Edit"}, {kDefineBrush, "Define Brush"}, {kBrushEdit, "Brush Edit"}, {kFreehand, "Freehand Edit"}};
     for (auto [mode, text] : modes) {
         const int refreshes = host.refreshes;
         ed.SetEditMode(mode);
         EXPECT_EQ(ed.GetEditMode(), mode);
-        EXPECT_EQ(modeText, text);
+        EXPECT_EQ(ed.ModeText(), text);
         EXPECT_EQ(host.refreshes, refreshes + 1);
     }
 }
 
 TEST(EditControllerStart, StartsInFreehandWithItsText) {
-    ResetProgramState();
     CountingHost host;
     auto doc = std::make_unique<GLDoc>(host);
     RecordingDrawer drawer;
     auto ed = std::make_unique<EditController>(*doc, drawer);
     EXPECT_EQ(ed->GetEditMode(), kFreehand);
-    EXPECT_EQ(modeText, "Freehand Edit");
+    EXPECT_EQ(ed->ModeText(), "Freehand Edit");
     EXPECT_FALSE(ed->IsBrushStored());
     EXPECT_EQ(ed->GetBrush().width, 0);
     EXPECT_TRUE(LifeField::OnBoard(ed->CellA().x, ed->CellA().y));
@@ -557,4 +572,44 @@ TEST_F(EditTest, RecallOfALargerBrushStaysOnTheBoard) {
     EXPECT_EQ(LiveCells().size(), 43u);
     EXPECT_GE(ed.CellB().x, 1);
     EXPECT_GE(ed.CellB().y, 1);
+}
+
+TEST_F(EditTest, GesturesAndBrushCommandsDrawInsideOneBatchEach) {
+    // The view sends a batch's cells to the screen together when it closes:
+    // every cell must be drawn inside one, and every batch closed again.
+    Live({{10, 10}, {11, 10}, {12, 12}});
+    const std::function<void()> steps[] = {
+        [&] { ed.OnLButtonDown({5, 5}); },
+        [&] { ed.OnMouseMove({6, 5}, true, false); },
+        [&] { ed.SetEditMode(kLine); },
+        [&] { ed.OnRButtonDown({10, 10}); },
+        [&] { ed.OnMouseMove({13, 10}, false, true); },
+        [&] { ed.OnRButtonUp({13, 10}); },
+        [&] { ed.SetEditMode(kDefineBrush); },
+        [&] { ed.OnLButtonDown({9, 9}); },
+        [&] { ed.OnMouseMove({13, 13}, true, false); },
+        [&] { ed.OnLButtonUp({13, 13}); },
+        [&] { ed.OnMouseMove({40, 40}, false, false); },
+        [&] { ed.OnFlipHoriz(); },
+        [&] { ed.OnFlipVert(); },
+        [&] { ed.OnRotate(); },
+        [&] { ed.OnStore(); },
+        [&] { ed.OnPreset(kPresetEater); },
+        [&] { ed.OnMouseMove({60, 60}, false, false); },
+        [&] { ed.OnLButtonDown({60, 60}); },
+        [&] { ed.OnRecall(); },
+        [&] { ed.SetEditMode(kFreehand); },
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        const std::size_t calls = drawer.calls.size();
+        const int batches = drawer.batches;
+        step();
+        EXPECT_EQ(drawer.depth, 0);
+        EXPECT_EQ(drawer.outsideBatches, 0);
+        if (drawer.calls.size() > calls) {
+            EXPECT_EQ(drawer.batches, batches + 1);
+        }
+    }
 }

@@ -1,5 +1,4 @@
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
 
@@ -10,11 +9,10 @@ namespace {
 class Buffers : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
+        host.Watch(doc);
         doc.OnNewDocument();
         doc.SeedRandom(20240601);
     }
-    void TearDown() override { ResetProgramState(); }
 
     ScriptedHost host;
     GLDoc doc{host};
@@ -33,7 +31,7 @@ TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
     EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_EQ(host.ticks, 0);
 }
 
 TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
@@ -56,7 +54,7 @@ TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
     EXPECT_TRUE(SameBoard(doc.m_undo, edited));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(ticksText, "    12 ticks\n");
+    EXPECT_EQ(host.ticks, 12);
 
     doc.OnUndo();
     EXPECT_TRUE(SameBoard(doc.m_current, edited));
@@ -90,7 +88,7 @@ TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
     EXPECT_EQ(doc.GetTitle(), "mine.lif");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_EQ(host.ticks, 0);
 
     // Nothing left to show or to launch.
     doc.ShowDescription();
@@ -131,7 +129,7 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
         EXPECT_TRUE(SameBoard(doc.m_undo, before));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(host.updates, updates + 1);
-        EXPECT_EQ(ticksText, "     0 ticks\n");
+        EXPECT_EQ(host.ticks, 0);
     }
 }
 

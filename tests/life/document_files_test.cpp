@@ -1,5 +1,4 @@
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "patterns/Life105.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
@@ -26,7 +25,7 @@ const char* const kGliderFile =
 class DocumentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
+        host.Watch(doc);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() /
               ("petrisso_doc_" + std::to_string(::getpid()) + "_" + info->name());
@@ -37,7 +36,6 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        ResetProgramState();
     }
 
     std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
@@ -66,7 +64,7 @@ TEST_F(DocumentFiles, OpeningReadsTheFileAndEmptiesUndoAndSpare) {
                           BoardWith({{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}})));
     EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
     EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
-    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_EQ(host.ticks, 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), "glider.lif");
     EXPECT_EQ(doc.GetTitle(), "glider.lif");
@@ -103,7 +101,6 @@ TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
         d.m_fileName = "old.lif";
         d.SetPathName("/saved/mine.lif");
         d.SetModifiedFlag(true);
-        ticksText = "     3 ticks\n";
 
         EXPECT_FALSE(d.OnOpenDocument(path));
 
@@ -119,7 +116,7 @@ TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
         EXPECT_EQ(d.m_fileName, "old.lif");
         EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
         EXPECT_TRUE(d.IsModified());
-        EXPECT_EQ(ticksText, "     3 ticks\n");
+        EXPECT_FALSE(h.ticks.has_value()) << "the ticks pane changed";
         EXPECT_EQ(h.discardedMouseEvents, 0);
         EXPECT_EQ(h.descriptionOpens.size() + h.descriptionCloses, 0u);
     }
@@ -136,7 +133,7 @@ TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsAndTheLastFileRead) {
 
     EXPECT_EQ(host.messages, std::vector<std::string>{kBadListLine});
     EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 100}, {151, 100}})));
-    EXPECT_EQ(ticksText, "     0 ticks\n");
+    EXPECT_EQ(host.ticks, 0);
     EXPECT_EQ(doc.m_filePath, "/earlier/old.lif");
     EXPECT_EQ(doc.m_fileName, "old.lif");
     EXPECT_EQ(doc.m_description, " partial\r\n");

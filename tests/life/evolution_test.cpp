@@ -1,5 +1,4 @@
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
 
@@ -14,11 +13,9 @@ namespace {
 class Evolution : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
         host.Watch(doc);
         doc.OnNewDocument();
     }
-    void TearDown() override { ResetProgramState(); }
 
     ScriptedHost host;
     GLDoc doc{host};
@@ -34,7 +31,7 @@ TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
     EXPECT_EQ(host.painted, expected);
     EXPECT_EQ(host.beginPaints, 1);
     EXPECT_EQ(host.endPaints, 1);
-    EXPECT_EQ(ticksText, "     1 ticks\n");
+    EXPECT_EQ(host.ticks, 1);
     EXPECT_EQ(host.refreshes, 1);
     EXPECT_EQ(host.pumps, 1);
     EXPECT_TRUE(doc.IsModified());
@@ -49,7 +46,7 @@ TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
 
     doc.OnGo();
 
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
     EXPECT_EQ(host.pumps, 6);
     ASSERT_EQ(doc.GetTick(), 15);
@@ -57,12 +54,12 @@ TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
 
     doc.OnUndo();
     EXPECT_TRUE(SameBoard(doc.m_current, atGo));
-    EXPECT_EQ(ticksText, "     9 ticks\n");
+    EXPECT_EQ(host.ticks, 9);
     EXPECT_EQ(host.updates, 1);
 
     doc.OnUndo();
     EXPECT_TRUE(SameBoard(doc.m_current, evolved));
-    EXPECT_EQ(ticksText, "    15 ticks\n");
+    EXPECT_EQ(host.ticks, 15);
     EXPECT_EQ(host.updates, 2);
 }
 
@@ -79,20 +76,20 @@ TEST_F(Evolution, SingleStepTwiceThenUndoUndoesOnlyTheSecond) {
 }
 
 TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
-    slowSpeed = 0;
+    doc.SetSlowSpeed(0);
     doc.m_current = Glider(40, 40);
     int depthInside = -1;
     int stateInside = -1;
     host.At(1, [&] { doc.OnSlowMotion(); });
     host.At(2, [&] { doc.OnGo(); });
-    host.At(3, [&] { depthInside = doc.LoopDepth(); stateInside = EvolveState; });
+    host.At(3, [&] { depthInside = doc.LoopDepth(); stateInside = doc.GetEvolveState(); });
     host.At(4, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
     EXPECT_EQ(depthInside, 3);
     EXPECT_EQ(stateInside, kEvolveRunning);  // the nested Go! changed the speed
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
     EXPECT_EQ(host.pumps, 4);  // no generation after the one that took Stop
     EXPECT_EQ(doc.GetTick(), 4);
@@ -118,7 +115,7 @@ TEST_F(Evolution, StopThenGoInOnePumpTakesASnapshotAndNests) {
     EXPECT_EQ(atSecondGo.tick, 2);
     EXPECT_TRUE(SameBoard(doc.m_undo, atSecondGo));
     EXPECT_EQ(host.pumps, 5);
-    EXPECT_EQ(EvolveState, kEvolveStopped);
+    EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
 }
 
@@ -153,14 +150,14 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     EXPECT_EQ(host.pumps, 25);
     EXPECT_EQ(host.updates, 1);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(EvolveState, kEvolveStopped);
-    EXPECT_THAT(modeText, ::testing::MatchesRegex(" *[0-9]+\\.[0-9][0-9][0-9] s/gen\n"));
+    EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
+    EXPECT_THAT(host.benchmarkResult, ::testing::MatchesRegex(" *[0-9]+\\.[0-9][0-9][0-9] s/gen\n"));
 }
 
 TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
     int stateDuring = -1;
     host.At(1, [&] { doc.OnBenchmark(); });
-    host.At(10, [&] { stateDuring = EvolveState; });
+    host.At(10, [&] { stateDuring = doc.GetEvolveState(); });
     host.At(27, [&] { doc.OnStop(); });
 
     doc.OnGo();
@@ -180,11 +177,11 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
     };
     const Case cases[] = {
         {"Go!", [](GLDoc& d, ScriptedHost&) { d.OnGo(); }, 3},
-        {"slow motion", [](GLDoc& d, ScriptedHost&) { slowSpeed = 0; d.OnSlowMotion(); }, 3},
+        {"slow motion", [](GLDoc& d, ScriptedHost&) { d.SetSlowSpeed(0); d.OnSlowMotion(); }, 3},
         {"benchmark", [](GLDoc& d, ScriptedHost&) { d.OnBenchmark(); }, 5},
         {"benchmark nested in slow motion",
          [](GLDoc& d, ScriptedHost& h) {
-             slowSpeed = 0;
+             d.SetSlowSpeed(0);
              h.At(2, [&d] { d.OnBenchmark(); });
              d.OnSlowMotion();
          },
@@ -198,8 +195,6 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProgramState();
-        modeText = "Freehand Edit";
         ScriptedHost h;
         GLDoc d(h);
         h.Watch(d);
@@ -213,12 +208,12 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
         c.start(d, h);
 
         EXPECT_TRUE(d.IsClosed());
-        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
         EXPECT_EQ(d.LoopDepth(), 0);
         EXPECT_EQ(h.pumps, c.closeAt);
         EXPECT_EQ(d.GetTick(), tickAtClose);
         EXPECT_EQ(h.callsAfterClose, 0);
-        EXPECT_EQ(modeText, "Freehand Edit");
+        EXPECT_EQ(h.benchmarkResult, "");  // a benchmark cut short shows no result
 
         // Nothing evolves a closed document any more.
         d.Evolve();
@@ -226,13 +221,13 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
         d.OnGo();
         EXPECT_EQ(d.GetTick(), tickAtClose);
         EXPECT_EQ(h.callsAfterClose, 0);
-        EXPECT_EQ(EvolveState, kEvolveStopped);
+        EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
     }
 }
 
 TEST_F(Evolution, SlowMotionCountsItsDelayFixedAtTheStart) {
-    slowSpeed = 2;
-    host.At(1, [] { slowSpeed = 10; });  // has no effect on the running loop
+    doc.SetSlowSpeed(2);
+    host.At(1, [&] { doc.SetSlowSpeed(10); });  // has no effect on the running loop
     host.At(3, [&] { doc.OnStop(); });
 
     doc.OnSlowMotion();
@@ -243,9 +238,9 @@ TEST_F(Evolution, SlowMotionCountsItsDelayFixedAtTheStart) {
 }
 
 TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
-    slowSpeed = 0;
+    doc.SetSlowSpeed(0);
     int stateDuring = -1;
-    host.At(2, [&] { stateDuring = EvolveState; });
+    host.At(2, [&] { stateDuring = doc.GetEvolveState(); });
     host.At(3, [&] { doc.OnStop(); });
 
     doc.OnSlowMotion();

@@ -3,7 +3,6 @@
 
 #include "common/PermissionsApply.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFiles.h"
@@ -26,7 +25,6 @@ namespace {
 class DocumentHardening : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
         char pattern[] = "/tmp/petrisso-doc-hard-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -35,7 +33,6 @@ protected:
         std::error_code ec;
         fs::permissions(dir / "locked", fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
-        ResetProgramState();
     }
 
     std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
@@ -74,7 +71,6 @@ TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing)
     ScriptedHost host;
     GLDoc doc(host);
     Fill(doc);
-    ticksText = "     3 ticks\n";
 
     bool opened = true;
     {
@@ -87,7 +83,7 @@ TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
     ExpectUnchanged(doc);
-    EXPECT_EQ(ticksText, "     3 ticks\n");
+    EXPECT_FALSE(host.ticks.has_value()) << "the ticks pane changed";
     EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
     EXPECT_EQ(host.discardedMouseEvents, 0);
 }

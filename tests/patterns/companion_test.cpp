@@ -76,8 +76,8 @@ protected:
     QString helper;
 };
 
-TEST_F(CompanionTest, ProgramLocationComesFromEnvironmentThenSettingsThenDefault) {
-    EXPECT_EQ(CompanionProgramPath(), "c:\\Program Files\\Ombrelix\\Ombrelix.exe");
+TEST_F(CompanionTest, ProgramLocationComesFromEnvironmentThenSettingsElseThereIsNone) {
+    EXPECT_TRUE(CompanionProgramPath().isEmpty());
     Settings().setValue("companion/program", "/opt/from-settings");
     EXPECT_EQ(CompanionProgramPath(), "/opt/from-settings");
     qputenv("PETRISSO_COMPANION", "/opt/from-environment");

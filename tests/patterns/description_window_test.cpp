@@ -22,16 +22,22 @@ class DescriptionWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
     void TearDown() override {
-        CloseDescriptionWindow();
+        windows.Close();
         Settle();
     }
+
+    void OpenDescriptionWindow(const QString& text, const QString& caption) { windows.Open(text, caption); }
+    void CloseDescriptionWindow() { windows.Close(); }
+    GLDescDlg* Open() const { return windows.Window(); }
+
+    DescriptionWindowOwner windows;
 };
 
 TEST_F(DescriptionWindowTest, OpensModelessReadOnlyWithLinesAndCaption) {
     const QString text = "A glider gun\r\nfound in 1970\r\n\r\nby Bill Gosper\r\n";
     OpenDescriptionWindow(text, "gun.lif");
-    ASSERT_NE(theDescDlg, nullptr);
-    GLDescDlg* dlg = theDescDlg;
+    ASSERT_NE(Open(), nullptr);
+    GLDescDlg* dlg = Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->isModal());
@@ -49,17 +55,17 @@ TEST_F(DescriptionWindowTest, OpensModelessReadOnlyWithLinesAndCaption) {
 
 TEST_F(DescriptionWindowTest, LongLinesWrapInsteadOfScrollingSideways) {
     OpenDescriptionWindow(QString("word ").repeated(400) + "\r\n", "long.lif");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(theDescDlg));
-    QPlainTextEdit* edit = theDescDlg->Edit();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+    QPlainTextEdit* edit = Open()->Edit();
     EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(edit->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 TEST_F(DescriptionWindowTest, OpeningAgainReplacesTheWindow) {
     OpenDescriptionWindow("first\r\n", "a.lif");
-    QPointer<GLDescDlg> first = theDescDlg;
+    QPointer<GLDescDlg> first = Open();
     OpenDescriptionWindow("second\r\n", "b.lif");
-    QPointer<GLDescDlg> second = theDescDlg;
+    QPointer<GLDescDlg> second = Open();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second.data(), first.data());
     Settle();
@@ -70,7 +76,7 @@ TEST_F(DescriptionWindowTest, OpeningAgainReplacesTheWindow) {
 
     // An empty text closes the old window and opens none.
     OpenDescriptionWindow("", "c.lif");
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(Open(), nullptr);
     Settle();
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(LiveWindows(), 0);
@@ -81,7 +87,7 @@ TEST_F(DescriptionWindowTest, EveryWayOfClosingClearsAndDeletesIt) {
     for (How how : {How::CloseButton, How::EscapeKey, How::CloseBox, How::ByProgram}) {
         SCOPED_TRACE(static_cast<int>(how));
         OpenDescriptionWindow("text\r\n", "x.lif");
-        QPointer<GLDescDlg> dlg = theDescDlg;
+        QPointer<GLDescDlg> dlg = Open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
         switch (how) {
         case How::CloseButton: QTest::mouseClick(dlg->CloseButton(), Qt::LeftButton); break;
@@ -89,13 +95,27 @@ TEST_F(DescriptionWindowTest, EveryWayOfClosingClearsAndDeletesIt) {
         case How::CloseBox: dlg->close(); break;
         case How::ByProgram: CloseDescriptionWindow(); break;
         }
-        EXPECT_EQ(theDescDlg, nullptr);
+        EXPECT_EQ(Open(), nullptr);
         Settle();
         EXPECT_TRUE(dlg.isNull());
         EXPECT_EQ(LiveWindows(), 0);
     }
     CloseDescriptionWindow();  // nothing open: nothing happens
-    EXPECT_EQ(theDescDlg, nullptr);
+    EXPECT_EQ(Open(), nullptr);
 }
 
 }  // namespace
+
+TEST(DescriptionWindowOwnerLife, AnOwnerThatGoesClosesItsWindow) {
+    EnsureQtApp();
+    QPointer<GLDescDlg> dlg;
+    {
+        DescriptionWindowOwner windows;
+        windows.Open("text\r\n", "x.lif");
+        dlg = windows.Window();
+        ASSERT_NE(dlg, nullptr);
+    }
+    Settle();
+    EXPECT_TRUE(dlg.isNull());
+    EXPECT_EQ(LiveWindows(), 0);
+}

@@ -86,9 +86,7 @@ TEST(BoardView, ZoomStepsAlwaysRecentreAndRepaint) {
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << (s.in ? "in to " : "out to ") << s.size);
         ScrollTo(h, 0, 0);  // the user looked elsewhere
-        const int updates = h.host.updates;
         s.in ? h.view->OnZoomIn() : h.view->OnZoomOut();
-        EXPECT_EQ(h.host.updates, updates + 1);
         EXPECT_EQ(h.view->CellSize(), s.size);
         EXPECT_EQ(h.view->CellPitch(), bg::PitchFromSize(s.size));
         EXPECT_EQ(h.view->horizontalScrollBar()->pageStep(), 25 * h.view->CellPitch());
@@ -180,7 +178,7 @@ TEST(BoardView, ColoursOfARenderedBoard) {
     for (const Expect& e : expects) EXPECT_EQ(Pixel(screen, e.at), e.grid) << e.at.x() << "," << e.at.y();
 
     h.view->OnGrid();  // repaints at once
-    EXPECT_FALSE(GridShown());
+    EXPECT_FALSE(h.view->GridShown());
     screen = OnScreen(*h.view);
     for (const Expect& e : expects) EXPECT_EQ(Pixel(screen, e.at), e.noGrid) << e.at.x() << "," << e.at.y();
     h.view->DrawCell(2, 1, 0);  // dead cells now draw black
@@ -188,7 +186,7 @@ TEST(BoardView, ColoursOfARenderedBoard) {
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kBlack);
 
     h.view->OnGrid();
-    EXPECT_TRUE(GridShown());
+    EXPECT_TRUE(h.view->GridShown());
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kGrey);
 
     h.view->DrawCell(2, 1, -1);
@@ -206,17 +204,17 @@ TEST(BoardView, BatchedCellsReachTheScreenTogetherAtTheEnd) {
     ViewHarness h;
     const QPoint at = ClientOf(*h.view, 151, 101);
     const QPoint next = ClientOf(*h.view, 152, 101);
-    QTest::qWait(GLView::kGenerationFrameMs + 2);
-    h.view->BeginCellPaint();
-    h.view->PaintCell(151, 101, 1);
+    QTest::qWait(GLView::kFrameMs + 2);
+    h.view->BeginDrawing();
+    h.view->DrawCell(151, 101, 1);
     EXPECT_EQ(Pixel(OnScreen(*h.view), at), kGrey);
-    h.view->EndCellPaint();
+    h.view->EndDrawing();
     EXPECT_EQ(Pixel(OnScreen(*h.view), at), kLive);  // at once after a pause
-    // A generation right after that one waits for the frame to end, then
-    // reaches the screen by itself.
-    h.view->BeginCellPaint();
-    h.view->PaintCell(152, 101, 1);
-    h.view->EndCellPaint();
+    // A batch right after that one (the next generation) waits for the frame
+    // to end, then reaches the screen by itself.
+    h.view->BeginDrawing();
+    h.view->DrawCell(152, 101, 1);
+    h.view->EndDrawing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Pixel(OnScreen(*h.view), next) == kLive; }, 1000));
     EXPECT_FALSE(h.view->PaintPending());
 }
@@ -337,19 +335,15 @@ TEST(BoardView, RightButtonReleasesEraseLinesAndCutBrushes) {
     EXPECT_EQ(h.doc.GetCell(144, 98), 1);
 }
 
-TEST(BoardView, FirstInitialUpdateMaximisesTheMainWindowOnce) {
+TEST(BoardView, InitialUpdatesLeaveTheWindowWhereItIs) {
     ViewHarness h;
     QWidget frame;
     h.view->setParent(&frame);
     frame.resize(640, 480);
     frame.show();
-    mainWindowNotYetMaximised = true;
-    h.view->OnInitialUpdate();
-    EXPECT_FALSE(mainWindowNotYetMaximised);
-    EXPECT_TRUE(frame.windowState().testFlag(Qt::WindowMaximized));
-    frame.setWindowState(Qt::WindowNoState);
     h.view->OnInitialUpdate();
     EXPECT_FALSE(frame.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(frame.size(), QSize(640, 480));
     h.view->setParent(nullptr);
 }
 

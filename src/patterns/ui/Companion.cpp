@@ -10,11 +10,10 @@ namespace {
 
 const char kEnvironmentVariable[] = "PETRISSO_COMPANION";
 const char kSettingsKey[] = "companion/program";
-const char kDefaultProgram[] = "c:\\Program Files\\Ombrelix\\Ombrelix.exe";
 
 // The executable to start, or an empty string when there is none. A bare
 // command name is looked up on PATH; anything else must name an executable
-// file itself (the default location, a Windows path, names none on Linux).
+// file itself.
 QString ResolveProgram(const QString& program) {
     if (program.isEmpty())
         return {};
@@ -36,9 +35,7 @@ QString CompanionProgramPath() {
     // The program's settings file, shared with the recent-file list.
     const QSettings settings(QStringLiteral("Petrisso"), QStringLiteral("Petrisso"));
     const QString fromSettings = settings.value(QLatin1String(kSettingsKey)).toString();
-    if (!fromSettings.isEmpty())
-        return fromSettings;
-    return QString::fromLatin1(kDefaultProgram);
+    return fromSettings;
 }
 
 void StartCompanion(const QString& filePath) {

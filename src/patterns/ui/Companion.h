@@ -5,8 +5,8 @@
 
 // Where the companion program is: the environment variable
 // PETRISSO_COMPANION, else the setting "companion/program" of the program's
-// settings file (organisation and application "Petrisso"), else the
-// program's traditional location.
+// settings file (organisation and application "Petrisso"); empty when
+// neither names one, and then there is no companion.
 QString CompanionProgramPath();
 
 // Starts the companion program with filePath as its one argument, directly

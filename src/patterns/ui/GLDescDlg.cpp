@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-GLDescDlg* theDescDlg = nullptr;
-
 GLDescDlg::GLDescDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Life Pattern Description"));
     setModal(false);
@@ -41,20 +39,29 @@ GLDescDlg::GLDescDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void GLDescDlg::OnCancel() {
-    if (theDescDlg == this)
-        theDescDlg = nullptr;
+    if (m_closing)
+        return;
+    m_closing = true;
+    emit Closed();
     // hide() rather than done(): done() would route back through reject().
     hide();
     setResult(QDialog::Rejected);
     deleteLater();
 }
 
-void OpenDescriptionWindow(const QString& text, const QString& caption) {
-    CloseDescriptionWindow();
+DescriptionWindowOwner::~DescriptionWindowOwner() { Close(); }
+
+void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
+    Close();
     if (text.isEmpty())
         return;
 
-    theDescDlg = new GLDescDlg;
+    auto* window = new GLDescDlg;
+    m_window = window;
+    connect(window, &GLDescDlg::Closed, this, [this, window] {
+        if (m_window == window)
+            m_window = nullptr;
+    });
 
     // Lines arrive separated by CR LF; the text field breaks lines at LF.
     QString lines = text;
@@ -62,12 +69,12 @@ void OpenDescriptionWindow(const QString& text, const QString& caption) {
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);  // the break after the last line starts no new line
-    theDescDlg->Edit()->setPlainText(lines);
-    theDescDlg->setWindowTitle(caption);
-    theDescDlg->showNormal();
+    window->Edit()->setPlainText(lines);
+    window->setWindowTitle(caption);
+    window->showNormal();
 }
 
-void CloseDescriptionWindow() {
-    if (theDescDlg)
-        theDescDlg->OnCancel();
+void DescriptionWindowOwner::Close() {
+    if (m_window)
+        m_window->OnCancel();
 }

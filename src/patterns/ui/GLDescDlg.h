@@ -1,8 +1,10 @@
 #pragma once
 // The modeless window that shows the description ("#D" lines) of the last
-// pattern file read. There is at most one; theDescDlg points to it.
+// pattern file read. There is at most one: its owner opens and replaces it.
 
 #include <QDialog>
+#include <QObject>
+#include <QPointer>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,23 +17,38 @@ public:
     QPlainTextEdit* Edit() const { return m_edit; }
     QPushButton* CloseButton() const { return m_close; }
 
-    // Closes the window for good: theDescDlg becomes null and the object is
-    // deleted once control returns to the event loop. Reached by the Close
-    // button, Escape, the close box and directly by the program.
+    // Closes the window for good: Closed() is emitted, then the window hides
+    // and the object is deleted once control returns to the event loop.
+    // Reached by the Close button, Escape, the close box and directly by the
+    // program.
     void OnCancel();
     void reject() override { OnCancel(); }
+
+signals:
+    void Closed();
 
 private:
     QPlainTextEdit* m_edit;
     QPushButton* m_close;
+    bool m_closing = false;
 };
 
-// The open description window, null when there is none.
-extern GLDescDlg* theDescDlg;
+// Keeps the one description window: opening replaces the window that is
+// open, and the owner forgets a window as soon as it closes.
+class DescriptionWindowOwner : public QObject {
+    Q_OBJECT
+public:
+    DescriptionWindowOwner() = default;
+    ~DescriptionWindowOwner() override;
 
-// Closes any open window, then opens a new one showing text (lines separated
-// by CR LF) under caption. An empty text opens nothing.
-void OpenDescriptionWindow(const QString& text, const QString& caption);
+    // Closes any open window, then opens a new one showing text (lines
+    // separated by CR LF) under caption. An empty text opens nothing.
+    void Open(const QString& text, const QString& caption);
+    // Closes the open window, if any.
+    void Close();
+    // The open window; null when none is open.
+    GLDescDlg* Window() const { return m_window; }
 
-// Closes the open window, if any.
-void CloseDescriptionWindow();
+private:
+    QPointer<GLDescDlg> m_window;
+};

@@ -9,8 +9,6 @@
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
-#include "view/BoardColours.h"
 #include "view/GLView.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +54,6 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApplication();
-        ResetProgramState();
-        if (!GridShown()) board_colours::ToggleBackground();
         ASSERT_TRUE(m_dir.isValid());
         QtDocHost::SetMessageSink([this](QWidget*, const QString& text) { messages.push_back(text); });
         m_app = std::make_unique<GLApp>(m_dir.filePath(QStringLiteral("settings.ini")));
@@ -68,7 +64,6 @@ protected:
         m_app.reset();
         QtDocHost::SetMessageSink({});
         GLApp::SetFileDialogRunner({});
-        ResetProgramState();
     }
 
     // A file for InitInstance to open; none by default.

@@ -1,21 +1,31 @@
 #pragma once
 // Test doubles for the editing tests: a document host that only counts, and
-// a cell drawer that keeps a picture of the screen.
+// a cell painter that keeps a picture of the screen.
 
+#include "board/CellPainter.h"
+#include "board/LifeField.h"
 #include "common/QuietHost.h"
 #include "edit/Brush.h"
 #include "edit/EditController.h"
 #include "life/DocHost.h"
-#include "board/LifeField.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CountingHost : public QuietHost {
 public:
+    void SetTicks(int32_t tick) override { ticks = tick; }
     void RefreshStatus() override { ++refreshes; }
     void UpdateAllViews() override { ++updates; }
+    // Runs what a test put here, inside the pump of a generation.
+    void PumpEvents() override {
+        if (onPump) onPump();
+    }
 
+    std::function<void()> onPump;
+    std::optional<int32_t> ticks;
     int refreshes = 0;
     int updates = 0;
 };
@@ -26,12 +36,18 @@ struct DrawCall {
 };
 
 // Keeps the last state drawn on every cell, starting from an all-dead
-// screen, and every call in order.
-class RecordingDrawer : public CellDrawer {
+// screen, and every call in order; counts the batches that were closed.
+class RecordingDrawer : public CellPainter {
 public:
     RecordingDrawer() { Forget(); }
 
+    void BeginDrawing() override { ++depth; }
+    void EndDrawing() override {
+        --depth;
+        if (depth == 0) ++batches;
+    }
     void DrawCell(int x, int y, int state) override {
+        if (depth == 0) ++outsideBatches;
         calls.push_back({x, y, state});
         if (!LifeField::OnBoard(x, y)) {
             ++offBoard;
@@ -55,6 +71,9 @@ public:
 
     std::vector<DrawCall> calls;
     int offBoard = 0;
+    int depth = 0;           // batches open now
+    int batches = 0;         // outermost batches closed
+    int outsideBatches = 0;  // cells drawn outside any batch
     int screen[LifeField::kColumns][LifeField::kRows] = {};
 };
 

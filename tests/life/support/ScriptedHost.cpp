@@ -1,7 +1,6 @@
 #include "ScriptedHost.h"
 
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +8,21 @@ void ScriptedHost::At(int pump, std::function<void()> action) {
     m_actions.emplace(pump, std::move(action));
 }
 
+void ScriptedHost::Watch(GLDoc& doc) {
+    m_watched = &doc;
+    doc.SetCellPainter(this);
+}
+
 void ScriptedHost::Called() {
     if (m_watched && m_watched->IsClosed()) ++callsAfterClose;
 }
 
-void ScriptedHost::BeginCellPaint() { Called(); ++beginPaints; }
-void ScriptedHost::PaintCell(int x, int y, int state) { Called(); painted.push_back({x, y, state}); }
-void ScriptedHost::EndCellPaint() { Called(); ++endPaints; }
+void ScriptedHost::BeginDrawing() { Called(); ++beginPaints; }
+void ScriptedHost::DrawCell(int x, int y, int state) { Called(); painted.push_back({x, y, state}); }
+void ScriptedHost::EndDrawing() { Called(); ++endPaints; }
+void ScriptedHost::SetTicks(int32_t tick) { Called(); ticks = tick; }
 void ScriptedHost::RefreshStatus() { Called(); ++refreshes; }
+void ScriptedHost::ShowBenchmarkResult(const std::string& text) { Called(); benchmarkResult = text; }
 void ScriptedHost::UpdateAllViews() { Called(); ++updates; }
 void ScriptedHost::ShowMessage(const std::string& text) { Called(); messages.push_back(text); }
 void ScriptedHost::OpenDescriptionWindow(const std::string& text, const std::string& caption) {
@@ -29,14 +35,18 @@ void ScriptedHost::StartCompanion(const std::string& filePath) {
     Called();
     companionStarts.push_back(filePath);
 }
-void ScriptedHost::RunSlowSpeedDialog() { Called(); ++slowSpeedDialogs; }
+void ScriptedHost::RunSlowSpeedDialog(int& slowSpeed) {
+    Called();
+    ++slowSpeedDialogs;
+    if (slowSpeedAnswer) slowSpeed = *slowSpeedAnswer;
+}
 
 void ScriptedHost::PumpEvents() {
     Called();
     const int pump = ++pumps;
     if (pump > pumpLimit) {
         ADD_FAILURE() << "evolution ran past " << pumpLimit << " pumps";
-        EvolveState = kEvolveStopped;
+        if (m_watched) m_watched->OnStop();
         return;
     }
     // Actions may pump again (nested loops): take this pump's actions first.

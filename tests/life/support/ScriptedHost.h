@@ -1,11 +1,14 @@
 #pragma once
-// A DocHost for tests: records everything the document asks of the screen,
-// and its event pump runs scripted actions keyed by the pump's call number
-// ("at pump 3, choose Stop").
+// A DocHost and CellPainter for tests: records everything the document asks
+// of the screen, and its event pump runs scripted actions keyed by the
+// pump's call number ("at pump 3, choose Stop").
 
+#include "board/CellPainter.h"
 #include "life/DocHost.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,18 +28,22 @@ struct DescriptionWindow {
     bool operator==(const DescriptionWindow&) const = default;
 };
 
-class ScriptedHost : public DocHost {
+class ScriptedHost : public DocHost, public CellPainter {
 public:
     // Runs action inside the pump-th call of PumpEvents (counted from 1).
     void At(int pump, std::function<void()> action);
 
-    // Any call made while this document is closed counts in callsAfterClose.
-    void Watch(const GLDoc& doc) { m_watched = &doc; }
+    // Becomes the document's cell painter; from then on any call made while
+    // the document is closed counts in callsAfterClose, and a run that goes
+    // past pumpLimit is stopped.
+    void Watch(GLDoc& doc);
 
-    void BeginCellPaint() override;
-    void PaintCell(int x, int y, int state) override;
-    void EndCellPaint() override;
+    void BeginDrawing() override;
+    void DrawCell(int x, int y, int state) override;
+    void EndDrawing() override;
+    void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
+    void ShowBenchmarkResult(const std::string& text) override;
     void PumpEvents() override;
     void UpdateAllViews() override;
     void ShowMessage(const std::string& text) override;
@@ -44,12 +51,14 @@ public:
     void CloseDescriptionWindow() override;
     void DiscardOneMouseEvent() override;
     void StartCompanion(const std::string& filePath) override;
-    void RunSlowSpeedDialog() override;
+    void RunSlowSpeedDialog(int& slowSpeed) override;
 
     std::vector<PaintedCell> painted;
     int beginPaints = 0;
     int endPaints = 0;
     int refreshes = 0;
+    std::optional<int32_t> ticks;      // what the ticks pane shows; nothing until first set
+    std::string benchmarkResult;
     int pumps = 0;
     int updates = 0;
     std::vector<std::string> messages;
@@ -58,6 +67,7 @@ public:
     int discardedMouseEvents = 0;
     std::vector<std::string> companionStarts;
     int slowSpeedDialogs = 0;
+    std::optional<int> slowSpeedAnswer;  // what OK in the slow-speed dialog stores; nothing: Cancel
     int callsAfterClose = 0;
 
     // A loop that runs away is stopped here and fails the test.
@@ -67,5 +77,5 @@ private:
     void Called();
 
     std::multimap<int, std::function<void()>> m_actions;
-    const GLDoc* m_watched = nullptr;
+    GLDoc* m_watched = nullptr;
 };

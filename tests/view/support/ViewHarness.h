@@ -1,13 +1,12 @@
 #pragma once
-// A real document and a real board view on a small host that forwards what
-// the document asks of the screen to the view, as the main window does.
+// A real document and a real board view, the document drawing through the
+// view and its host updating the view, as in the main window.
 // Header only, so benchmarks can use it too.
 
 #include "common/QuietHost.h"
 #include "common/QtTestApp.h"
 #include "life/DocHost.h"
 #include "life/GLDoc.h"
-#include "life/ProgramState.h"
 #include "view/GLView.h"
 
 #include <QApplication>
@@ -26,9 +25,6 @@ public:
     int refreshes = 0;
     int updates = 0;
 
-    void BeginCellPaint() override { view->BeginCellPaint(); }
-    void PaintCell(int x, int y, int state) override { view->PaintCell(x, y, state); }
-    void EndCellPaint() override { view->EndCellPaint(); }
     void RefreshStatus() override { ++refreshes; }
     void PumpEvents() override { QCoreApplication::processEvents(); }
     void UpdateAllViews() override {
@@ -46,11 +42,9 @@ struct ViewHarness {
 
     explicit ViewHarness(QSize client = QSize(1000, 700)) {
         EnsureQtApp();
-        ResetProgramState();
-        mainWindowNotYetMaximised = false;  // a test window stays as sized
-        if (!GridShown()) board_colours::ToggleBackground();
         view = std::make_unique<GLView>(doc);
         host.view = view.get();
+        doc.SetCellPainter(view.get());
         view->show();
         SetClientSize(client);
         view->OnInitialUpdate();
