@@ -1,7 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/Icons.h"
-#include "app/QtDocHost.h"
+#include "app/EventPump.h"
 #include "app/StatusPane.h"
 #include "app/StatusTexts.h"
 #include "edit/EditMode.h"

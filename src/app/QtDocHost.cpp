@@ -1,6 +1,7 @@
 #include "app/QtDocHost.h"
 
 #include "app/CMainFrame.h"
+#include "app/EventPump.h"
 #include "app/GLSpeedDlg.h"
 #include "patterns/ui/Companion.h"
 #include "view/GLView.h"
@@ -11,10 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-
 namespace {
-
-int pumpDepth = 0;
 
 QtDocHost::MessageSink& Sink() {
     static QtDocHost::MessageSink sink;
@@ -24,8 +22,6 @@ QtDocHost::MessageSink& Sink() {
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
-
-bool InsideEventPump() { return pumpDepth > 0; }
 
 QtDocHost::QtDocHost() = default;
 
@@ -49,11 +45,7 @@ void QtDocHost::ShowBenchmarkResult(const std::string& text) {
 }
 
 void QtDocHost::PumpEvents() {
-    // Qt offers no "take one waiting event": one pass of the dispatcher over
-    // what is waiting now is the nearest to the classic two-message pump.
-    ++pumpDepth;
-    QCoreApplication::processEvents();
-    --pumpDepth;
+    PumpWaitingEvents();
     // A mouse event that was waiting when a file was read has been seen by
     // now; later ones are the user's new actions.
     if (m_discardArmed) StopDiscarding();

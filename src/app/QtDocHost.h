@@ -59,6 +59,3 @@ private:
     bool m_discardArmed = false;
 };
 
-// True while a generation's pump is dispatching events: accelerator keys
-// are not translated then.
-bool InsideEventPump();

@@ -8,19 +8,6 @@
 #include <ostream>
 #include <string_view>
 
-const char* const kNothingHere =
-    "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
-const char* const kWrongHeader =
-    "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
-    "Will attempt to load cell data if I can find any.";
-const char* const kBadBlockLine =
-    "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
-const char* const kBadListLine =
-    "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.";
-const char* const kTooBig =
-    "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
-    " of this program and was truncated.";
-
 std::string UnsupportedRuleMessage(const std::string& ruleLine) {
     std::string text = "Unsupported Rule!\n\nThis file expects Life rule";
     if (ruleLine.size() > 2) text.append(ruleLine, 2, std::string::npos);

@@ -16,17 +16,21 @@ public:
 
 // The reader's messages, exact texts.
 // The file holds no cell data (it ended too early); the read stops.
-extern const char* const kNothingHere;
+inline constexpr char kNothingHere[] = "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
 // The file does not begin with "#Life"; the read goes on with its first line.
-extern const char* const kWrongHeader;
+inline constexpr char kWrongHeader[] =
+    "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
+    "Will attempt to load cell data if I can find any.";
 // The "#R" rule line names a rule other than 23/3 (given the whole line); the read stops.
 std::string UnsupportedRuleMessage(const std::string& ruleLine);
 // A "#P" line without two numbers; the read stops.
-extern const char* const kBadBlockLine;
+inline constexpr char kBadBlockLine[] = "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
 // A cell line without two numbers; the read stops.
-extern const char* const kBadListLine;
+inline constexpr char kBadListLine[] = "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.";
 // Cells fell outside the board (shown once, at the end of a complete read).
-extern const char* const kTooBig;
+inline constexpr char kTooBig[] =
+    "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
+    " of this program and was truncated.";
 
 enum class ReadOutcome {
     Complete,  // ran to the end of the file (the header and too-big messages are warnings only)

@@ -1,6 +1,7 @@
 // The document's host on Qt: the pump and the mouse event a file read
 // discards.
 
+#include "app/EventPump.h"
 #include "support/AppHarness.h"
 
 #include <QMouseEvent>

@@ -245,8 +245,8 @@ TEST_P(Life105ReadTable, ReadsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Life105ReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<ReadCase>& p) {
+                             std::string name = p.param.name;
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });

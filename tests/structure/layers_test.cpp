@@ -1,0 +1,137 @@
+// The source folders form layers: each folder includes only the folders
+// below it, the core includes no Qt, no header declares a mutable global,
+// and no two source files include each other, directly or round about.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = fs::path(PETRISSO_SOURCE_DIR) / "src";
+
+// Which folders each folder may include besides itself. Also in the
+// README's layout section.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"board", {}},
+    {"commands", {}},
+    {"patterns", {"board"}},
+    {"patterns/ui", {}},
+    {"life", {"board", "patterns"}},
+    {"edit", {"board", "commands", "life"}},
+    {"view", {"board", "edit", "life"}},
+    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "view"}},
+    {"cli", {"board", "patterns", "life"}},
+};
+
+// Folders that build without Qt.
+const std::set<std::string> kWithoutQt = {"board", "commands", "patterns", "life", "edit", "cli"};
+
+struct SourceFile {
+    std::string folder;     // "life", "patterns/ui", ...
+    std::string component;  // the path without its extension: X.h and X.cpp are one component
+    std::vector<std::string> includes;  // project includes, as written ("life/GLDoc.h")
+    std::vector<std::string> systemIncludes;
+    std::string text;
+};
+
+std::vector<SourceFile> ReadSources() {
+    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+        const fs::path& p = entry.path();
+        if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
+        SourceFile f;
+        const fs::path relative = fs::relative(p, kSource);
+        f.folder = relative.parent_path().generic_string();
+        f.component = (relative.parent_path() / relative.stem()).generic_string();
+        std::ifstream in(p);
+        std::string line;
+        while (std::getline(in, line)) {
+            f.text += line + "\n";
+            std::smatch m;
+            if (!std::regex_search(line, m, includeLine)) continue;
+            if (m[1] == "\"")
+                f.includes.push_back(m[2]);
+            else
+                f.systemIncludes.push_back(m[2]);
+        }
+        files.push_back(std::move(f));
+    }
+    return files;
+}
+
+std::string FolderOf(const std::string& include) { return fs::path(include).parent_path().generic_string(); }
+
+TEST(Layers, EachFolderIncludesOnlyTheFoldersBelowIt) {
+    const std::vector<SourceFile> files = ReadSources();
+    ASSERT_GT(files.size(), 50u);
+    for (const SourceFile& f : files) {
+        const auto rule = kMayInclude.find(f.folder);
+        ASSERT_NE(rule, kMayInclude.end()) << "a folder the layers do not know: " << f.folder;
+        for (const std::string& include : f.includes) {
+            const std::string folder = FolderOf(include);
+            if (folder == f.folder) continue;
+            EXPECT_TRUE(rule->second.count(folder)) << f.component << " includes " << include;
+        }
+    }
+}
+
+TEST(Layers, TheCoreBuildsWithoutQt) {
+    for (const SourceFile& f : ReadSources()) {
+        if (!kWithoutQt.count(f.folder)) continue;
+        for (const std::string& include : f.systemIncludes)
+            EXPECT_FALSE(include.rfind("Q", 0) == 0) << f.component << " includes <" << include << ">";
+    }
+}
+
+TEST(Layers, NoHeaderDeclaresAGlobalVariable) {
+    static const std::regex externDeclaration(R"(^\s*extern\s+(?!"C"))", std::regex::multiline);
+    for (const SourceFile& f : ReadSources()) {
+        if (fs::path(f.component).extension() == ".cpp") continue;
+        EXPECT_FALSE(std::regex_search(f.text, externDeclaration)) << f.component;
+    }
+}
+
+// Components (a header and its source file) that include each other round
+// about cannot be understood or changed one at a time.
+TEST(Layers, NoComponentsIncludeEachOtherRoundAbout) {
+    std::map<std::string, std::set<std::string>> edges;
+    for (const SourceFile& f : ReadSources()) {
+        for (const std::string& include : f.includes) {
+            const fs::path p(include);
+            const std::string target = (p.parent_path() / p.stem()).generic_string();
+            if (target != f.component) edges[f.component].insert(target);
+        }
+    }
+    std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& c) {
+        state[c] = 1;
+        path.push_back(c);
+        for (const std::string& next : edges[c]) {
+            if (state[next] == 1) {
+                std::string cycle;
+                for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) cycle += *it + " -> ";
+                ADD_FAILURE() << "include cycle: " << cycle << next;
+            } else if (state[next] == 0) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        state[c] = 2;
+    };
+    for (const auto& [component, targets] : edges)
+        if (state[component] == 0) visit(component);
+}
+
+}  // namespace
