@@ -3,12 +3,7 @@
 
 #include <cstdint>
 
-enum EditMode : int32_t {
-    kFreehand = 0,
-    kLine = 1,
-    kDefineBrush = 2,
-    kBrushEdit = 3,
-};
+enum EditMode : int32_t { kFreehand, kLine, kDefineBrush, kBrushEdit };
 inline constexpr int kEditModeCount = 4;
 
 // "Freehand Edit", "Line Edit", "Define Brush", "Brush Edit".
