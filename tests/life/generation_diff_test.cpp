@@ -98,6 +98,6 @@ TEST_P(GenerationDiff, BoardsCrowdedAtTheEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GenerationDiff, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Avx2" : "Baseline"; });
+                         [](const auto& p) { return p.param ? "Avx2" : "Baseline"; });
 
 }  // namespace
