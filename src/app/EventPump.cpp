@@ -1,6 +1,8 @@
 #include "app/EventPump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -13,6 +15,20 @@ void PumpWaitingEvents() {
     // what is waiting now is the nearest to the classic two-message pump.
     ++pumpDepth;
     QCoreApplication::processEvents();
+    --pumpDepth;
+}
+
+void PumpEventsFor(int64_t maxMicroseconds) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || maxMicroseconds <= 0) return PumpWaitingEvents();
+    // The dispatcher sleeps until something happens; this timer is what
+    // happens when the time is up.
+    QTimer wakeUp;
+    wakeUp.setSingleShot(true);
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.start(static_cast<int>((maxMicroseconds + 999) / 1000));
+    ++pumpDepth;
+    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     --pumpDepth;
 }
 

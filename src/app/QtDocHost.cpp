@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include <chrono>
+
 namespace {
 
 QtDocHost::MessageSink& Sink() {
@@ -48,6 +50,16 @@ void QtDocHost::PumpEvents() {
     PumpWaitingEvents();
     // A mouse event that was waiting when a file was read has been seen by
     // now; later ones are the user's new actions.
+    if (m_discardArmed) StopDiscarding();
+}
+
+int64_t QtDocHost::NowMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void QtDocHost::WaitForEvents(int64_t maxMicroseconds) {
+    PumpEventsFor(maxMicroseconds);
     if (m_discardArmed) StopDiscarding();
 }
 

@@ -30,6 +30,8 @@ public:
     void RefreshStatus() override;
     void ShowBenchmarkResult(const std::string& text) override;
     void PumpEvents() override;
+    int64_t NowMicroseconds() override;
+    void WaitForEvents(int64_t maxMicroseconds) override;
     void UpdateAllViews() override;
     void ShowMessage(const std::string& text) override;
     void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;

@@ -7,7 +7,7 @@
 
 inline constexpr int kBenchmarkGenerations = 25;
 
-// "%7.3f s/gen\n" for kBenchmarkGenerations generations between two readings
-// of a millisecond clock; the difference is taken as unsigned 32-bit, so a
-// wrap of the clock between the readings still gives the right figure.
-std::string FormatBenchmark(uint32_t t0Ms, uint32_t t1Ms);
+// The time per generation of kBenchmarkGenerations generations that took
+// elapsedMicroseconds: "%7.3f s/gen\n" from a millisecond per generation up,
+// "%7.3f ms/gen\n" below that.
+std::string FormatBenchmark(int64_t elapsedMicroseconds);

@@ -26,6 +26,15 @@ public:
     // every generation). Whatever they do runs to completion inside.
     virtual void PumpEvents() = 0;
 
+    // A monotonic clock in microseconds: the benchmark's timing and the
+    // slow-motion delay.
+    virtual int64_t NowMicroseconds() = 0;
+
+    // Waits at most maxMicroseconds for user-interface events, dispatching
+    // those that arrive as PumpEvents does; returns once some have been
+    // dispatched or the time is up.
+    virtual void WaitForEvents(int64_t maxMicroseconds) = 0;
+
     // The whole board changed: every view re-centres and repaints.
     virtual void UpdateAllViews() = 0;
 

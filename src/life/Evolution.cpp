@@ -5,18 +5,9 @@
 #include "life/Benchmark.h"
 #include "life/Generation.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
-
-constexpr int64_t kSlowMotionUnit = 5'000'000;
-
-uint32_t MillisecondClock() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 // Counts the loops of evolution under way for as long as one runs.
 class LoopScope {
@@ -32,21 +23,14 @@ private:
 
 }  // namespace
 
-std::string FormatBenchmark(uint32_t t0Ms, uint32_t t1Ms) {
-    const uint32_t elapsed = t1Ms - t0Ms;
+std::string FormatBenchmark(int64_t elapsedMicroseconds) {
+    const double seconds = elapsedMicroseconds / (kBenchmarkGenerations * 1e6);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%7.3f s/gen\n", elapsed / (kBenchmarkGenerations * 1000.0));
+    if (seconds >= 0.001)
+        std::snprintf(buf, sizeof buf, "%7.3f s/gen\n", seconds);
+    else
+        std::snprintf(buf, sizeof buf, "%7.3f ms/gen\n", seconds * 1000.0);
     return buf;
-}
-
-int64_t SlowMotionDelay(int64_t n) {
-    int64_t k = 0;
-    while (k < n) {
-        // Opaque to the optimiser: every iteration is performed.
-        asm volatile("" : "+r"(k));
-        ++k;
-    }
-    return k;
 }
 
 void GLDoc::Evolve() {
@@ -73,14 +57,27 @@ void GLDoc::OnGo() {
 
 void GLDoc::OnSlowMotion() {
     if (m_closed) return;
-    const int64_t n = static_cast<int64_t>(m_slowSpeed) * kSlowMotionUnit;
+    // The delay is fixed when the run starts: a new speed takes effect with
+    // the next run.
+    const int64_t delay = m_slowSpeed * kSlowMotionStepMicroseconds;
     if (m_evolveState == kEvolveStopped) SaveUndo();
     m_evolveState = kEvolveSlowMotion;
     LoopScope scope(m_loopDepth);
     while (m_evolveState == kEvolveSlowMotion && !m_closed) {
-        m_slowMotionCounted += SlowMotionDelay(n);
+        if (!WaitBeforeSlowGeneration(delay)) break;
         Evolve();
     }
+}
+
+bool GLDoc::WaitBeforeSlowGeneration(int64_t delayMicroseconds) {
+    const int64_t end = m_host.NowMicroseconds() + delayMicroseconds;
+    for (int64_t now = m_host.NowMicroseconds(); now < end; now = m_host.NowMicroseconds()) {
+        // Stop, a close, or a nested run that has ended every loop, all
+        // arrive through these events.
+        m_host.WaitForEvents(end - now);
+        if (m_evolveState != kEvolveSlowMotion || m_closed) return false;
+    }
+    return true;
 }
 
 void GLDoc::OnSingleStep() {
@@ -106,13 +103,13 @@ void GLDoc::OnBenchmark() {
     SetModifiedFlag(true);
     m_host.UpdateAllViews();
 
-    const uint32_t t0 = MillisecondClock();
+    const int64_t t0 = m_host.NowMicroseconds();
     for (int i = 0; i < kBenchmarkGenerations; ++i) {
         // Closing arrives through a generation's pump: stop at once.
         if (m_closed) return;
         Evolve();
     }
-    const uint32_t t1 = MillisecondClock();
+    const int64_t t1 = m_host.NowMicroseconds();
     if (m_closed) return;
-    m_host.ShowBenchmarkResult(FormatBenchmark(t0, t1));
+    m_host.ShowBenchmarkResult(FormatBenchmark(t1 - t0));
 }

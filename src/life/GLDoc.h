@@ -56,14 +56,15 @@ public:
 
     EvolveState GetEvolveState() const { return m_evolveState; }
     // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
+    // Slow Motion waits kSlowMotionStepMicroseconds per step of it before
+    // each generation.
     int GetSlowSpeed() const { return m_slowSpeed; }
     void SetSlowSpeed(int speed) { m_slowSpeed = speed; }
+    static constexpr int64_t kSlowMotionStepMicroseconds = 50'000;
 
     // Go! and Slow Motion loops and benchmark runs under way, nested ones
     // included.
     int LoopDepth() const { return m_loopDepth; }
-    // Iterations counted by the slow-motion delays of this document so far.
-    int64_t SlowMotionCounted() const { return m_slowMotionCounted; }
 
     // --- buffers and seeding ---
     void OnUndo();
@@ -130,6 +131,9 @@ public:
 private:
     int NextRandom();  // 15-bit values, 0..32767
     void SwapBoards(LifeField& a, LifeField& b);
+    // Waits out the delay before a slow-motion generation, dispatching the
+    // user's events meanwhile; false when the loop has to end instead.
+    bool WaitBeforeSlowGeneration(int64_t delayMicroseconds);
     void FinishBoardChange();  // modified, all views, ticks
 
     DocHost& m_host;
@@ -139,11 +143,6 @@ private:
     bool m_modified = false;
     bool m_closed = false;
     int m_loopDepth = 0;
-    int64_t m_slowMotionCounted = 0;
     std::string m_pathName;
     uint32_t m_randomState = 1;
 };
-
-// The slow-motion delay: counts k from 0 while k < n and returns the count
-// it reached. The count is really performed, whatever the optimiser does.
-int64_t SlowMotionDelay(int64_t n);

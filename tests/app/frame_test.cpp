@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -254,6 +255,21 @@ TEST_F(FrameTest, StatusBarPanesAndIndicators) {
     EXPECT_TRUE(Act(ID_VIEW_STATUS_BAR)->isChecked());
 }
 
+TEST_F(FrameTest, SlowMotionStaysResponsiveDuringItsDelay) {
+    Doc().SetSlowSpeed(10);  // half a second before each generation
+    Doc().OnRandom50();
+    int32_t tickAtStop = -1;
+    QTimer::singleShot(50, [&] {
+        tickAtStop = Doc().GetTick();
+        ClickToolbar(ID_EVOLVE_STOP);
+    });
+    Frame().OnCommand(ID_EVOLVE_SLOW);
+    // Stop came during the first delay and ended the run before its generation.
+    EXPECT_EQ(tickAtStop, 0);
+    EXPECT_EQ(Doc().GetTick(), 0);
+    EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
+}
+
 TEST_F(FrameTest, ToolbarAndStatusBarSwitchAloneWithTheirOwnCheckMarks) {
     QToolBar* toolBar = Frame().ToolBar();
     QStatusBar* statusBar = Frame().statusBar();
@@ -282,7 +298,10 @@ TEST_F(FrameTest, BenchmarkResultReachesTheModePaneWithoutItsLineFeed) {
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Doc().GetTick(), 25);
     Frame().OnIdle();
-    EXPECT_TRUE(Frame().ModePane()->Text().endsWith(QStringLiteral(" s/gen"))) << Frame().ModePane()->Text().toStdString();
+    const QString text = Frame().ModePane()->Text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ *\\d+\\.\\d{3} m?s/gen$")).match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_GE(Frame().ModePane()->width(), Frame().ModePane()->fontMetrics().horizontalAdvance(text));
 }
 
 TEST_F(FrameTest, TheFirstInitialUpdateMaximisesTheWindowOnce) {

@@ -4,6 +4,7 @@
 
 #include "life/DocHost.h"
 
+#include <chrono>
 #include <string>
 
 class QuietHost : public DocHost {
@@ -12,6 +13,11 @@ public:
     void RefreshStatus() override {}
     void ShowBenchmarkResult(const std::string&) override {}
     void PumpEvents() override {}
+    int64_t NowMicroseconds() override {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void WaitForEvents(int64_t) override {}
     void UpdateAllViews() override {}
     void ShowMessage(const std::string&) override {}
     void OpenDescriptionWindow(const std::string&, const std::string&) override {}

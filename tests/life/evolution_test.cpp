@@ -1,3 +1,4 @@
+#include "life/Benchmark.h"
 #include "life/GLDoc.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
@@ -140,6 +141,8 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     doc.OnCopyToSpare();
     doc.OnRandom30();
     host.updates = 0;
+    // Each generation takes 2 ms by the host's clock.
+    for (int pump = 1; pump <= 25; ++pump) host.At(pump, [&] { host.now += 2'000; });
 
     doc.OnBenchmark();
 
@@ -151,7 +154,7 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     EXPECT_EQ(host.updates, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
-    EXPECT_THAT(host.benchmarkResult, ::testing::MatchesRegex(" *[0-9]+\\.[0-9][0-9][0-9] s/gen\n"));
+    EXPECT_EQ(host.benchmarkResult, "  0.002 s/gen\n");
 }
 
 TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
@@ -225,16 +228,18 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
     }
 }
 
-TEST_F(Evolution, SlowMotionCountsItsDelayFixedAtTheStart) {
+TEST_F(Evolution, SlowMotionWaitsFiftyMillisecondsPerSpeedStepBeforeEachGeneration) {
     doc.SetSlowSpeed(2);
-    host.At(1, [&] { doc.SetSlowSpeed(10); });  // has no effect on the running loop
+    host.At(1, [&] { doc.SetSlowSpeed(10); });  // takes effect with the next run, not this one
     host.At(3, [&] { doc.OnStop(); });
+    const int64_t start = host.now;
 
     doc.OnSlowMotion();
 
     EXPECT_EQ(host.pumps, 3);
-    EXPECT_EQ(doc.SlowMotionCounted(), 3 * 2 * int64_t{5'000'000});
-    EXPECT_EQ(SlowMotionDelay(0), 0);
+    EXPECT_EQ(doc.GetTick(), 3);
+    EXPECT_EQ(host.waits, (std::vector<int64_t>{100'000, 100'000, 100'000}));
+    EXPECT_EQ(host.now - start, 300'000);
 }
 
 TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
@@ -246,8 +251,68 @@ TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
     doc.OnSlowMotion();
 
     EXPECT_EQ(stateDuring, kEvolveSlowMotion);
-    EXPECT_EQ(doc.SlowMotionCounted(), 0);
+    EXPECT_TRUE(host.waits.empty());
     EXPECT_EQ(doc.GetTick(), 3);
+}
+
+// Events that arrive while slow motion waits are dispatched at once; those
+// that end the loop end it before the generation it was waiting for.
+TEST_F(Evolution, EventsDuringTheSlowMotionDelayAreHandledAndStopEndsItAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GLDoc&, ScriptedHost&)> during;  // in the second wait, 1 µs in
+        int32_t ticks;                                      // when the run is over
+        std::vector<int64_t> waits;
+    };
+    const Case cases[] = {
+        {"Stop", [](GLDoc& d, ScriptedHost&) { d.OnStop(); }, 1, {250'000, 250'000}},
+        {"close", [](GLDoc& d, ScriptedHost&) { d.OnCloseDocument(); }, 1, {250'000, 250'000}},
+        {"a nested Go! that ends every loop",
+         [](GLDoc& d, ScriptedHost& h) {
+             h.At(3, [&d] { d.OnStop(); });
+             d.OnGo();
+         },
+         3, {250'000, 250'000}},
+        {"a command that leaves the run going",
+         [](GLDoc& d, ScriptedHost& h) {
+             d.OnCopyToSpare();
+             h.At(2, [&d] { d.OnStop(); });
+         },
+         2, {250'000, 250'000, 249'999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost h;
+        GLDoc d(h);
+        h.Watch(d);
+        d.OnNewDocument();
+        d.m_current = Glider(40, 40);
+        h.AtWait(2, [&] { c.during(d, h); });
+
+        d.OnSlowMotion();
+
+        EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
+        EXPECT_EQ(d.LoopDepth(), 0);
+        EXPECT_EQ(d.GetTick(), c.ticks);
+        EXPECT_EQ(h.waits, c.waits);
+        EXPECT_EQ(h.callsAfterClose, 0);
+    }
+}
+
+TEST(BenchmarkText, SecondsPerGenerationAboveAMillisecondMillisecondsBelow) {
+    struct Case {
+        int64_t microseconds;  // for the benchmark's 25 generations
+        const char* text;
+    };
+    const Case cases[] = {
+        {1'250'000, "  0.050 s/gen\n"},
+        {25'000, "  0.001 s/gen\n"},     // exactly a millisecond per generation
+        {24'975, "  0.999 ms/gen\n"},
+        {1'150, "  0.046 ms/gen\n"},
+        {0, "  0.000 ms/gen\n"},
+        {25'000'000'000, "1000.000 s/gen\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatBenchmark(c.microseconds), c.text) << c.microseconds;
 }
 
 }  // namespace

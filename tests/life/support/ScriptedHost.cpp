@@ -8,6 +8,10 @@ void ScriptedHost::At(int pump, std::function<void()> action) {
     m_actions.emplace(pump, std::move(action));
 }
 
+void ScriptedHost::AtWait(int wait, std::function<void()> action) {
+    m_waitActions.emplace(wait, std::move(action));
+}
+
 void ScriptedHost::Watch(GLDoc& doc) {
     m_watched = &doc;
     doc.SetCellPainter(this);
@@ -41,6 +45,25 @@ void ScriptedHost::RunSlowSpeedDialog(int& slowSpeed) {
     if (slowSpeedAnswer) slowSpeed = *slowSpeedAnswer;
 }
 
+int64_t ScriptedHost::NowMicroseconds() {
+    Called();
+    return now;
+}
+
+void ScriptedHost::WaitForEvents(int64_t maxMicroseconds) {
+    Called();
+    waits.push_back(maxMicroseconds);
+    const int wait = static_cast<int>(waits.size());
+    std::vector<std::function<void()>> arriving;
+    for (auto [it, end] = m_waitActions.equal_range(wait); it != end; ++it) arriving.push_back(it->second);
+    if (arriving.empty()) {
+        now += maxMicroseconds;  // nothing came: the whole time passes
+        return;
+    }
+    now += 1;
+    for (auto& action : arriving) action();
+}
+
 void ScriptedHost::PumpEvents() {
     Called();
     const int pump = ++pumps;
@@ -50,7 +73,7 @@ void ScriptedHost::PumpEvents() {
         return;
     }
     // Actions may pump again (nested loops): take this pump's actions first.
-    std::vector<std::function<void()>> now;
-    for (auto [it, end] = m_actions.equal_range(pump); it != end; ++it) now.push_back(it->second);
-    for (auto& action : now) action();
+    std::vector<std::function<void()>> due;
+    for (auto [it, end] = m_actions.equal_range(pump); it != end; ++it) due.push_back(it->second);
+    for (auto& action : due) action();
 }

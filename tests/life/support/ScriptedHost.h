@@ -1,7 +1,8 @@
 #pragma once
 // A DocHost and CellPainter for tests: records everything the document asks
 // of the screen, and its event pump runs scripted actions keyed by the
-// pump's call number ("at pump 3, choose Stop").
+// pump's call number ("at pump 3, choose Stop"). Its clock is a counter that
+// only waiting moves on: nothing in a test really waits.
 
 #include "board/CellPainter.h"
 #include "life/DocHost.h"
@@ -32,6 +33,9 @@ class ScriptedHost : public DocHost, public CellPainter {
 public:
     // Runs action inside the pump-th call of PumpEvents (counted from 1).
     void At(int pump, std::function<void()> action);
+    // Runs action inside the wait-th call of WaitForEvents (counted from 1):
+    // an event that arrives 1 µs into that wait.
+    void AtWait(int wait, std::function<void()> action);
 
     // Becomes the document's cell painter; from then on any call made while
     // the document is closed counts in callsAfterClose, and a run that goes
@@ -45,6 +49,8 @@ public:
     void RefreshStatus() override;
     void ShowBenchmarkResult(const std::string& text) override;
     void PumpEvents() override;
+    int64_t NowMicroseconds() override;
+    void WaitForEvents(int64_t maxMicroseconds) override;
     void UpdateAllViews() override;
     void ShowMessage(const std::string& text) override;
     void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;
@@ -60,6 +66,8 @@ public:
     std::optional<int32_t> ticks;      // what the ticks pane shows; nothing until first set
     std::string benchmarkResult;
     int pumps = 0;
+    int64_t now = 1'000'000;  // the clock, in microseconds
+    std::vector<int64_t> waits;  // what each WaitForEvents was asked to wait at most
     int updates = 0;
     std::vector<std::string> messages;
     std::vector<DescriptionWindow> descriptionOpens;
@@ -77,5 +85,6 @@ private:
     void Called();
 
     std::multimap<int, std::function<void()>> m_actions;
+    std::multimap<int, std::function<void()>> m_waitActions;
     GLDoc* m_watched = nullptr;
 };
