@@ -196,7 +196,8 @@ TEST_F(PackagingTest, DesktopEntryMimeTypeAndIconsFitTogether) {
     desktop.beginGroup("Desktop Entry");
     EXPECT_TRUE(desktop.value("MimeType").toStringList().contains(kMimeType));
     const QString appIcon = desktop.value("Icon").toString();
-    EXPECT_TRUE(QFile::exists(Root("usr/share/icons/hicolor/scalable/apps/" + appIcon + ".svg"))) << appIcon.toStdString();
+    EXPECT_TRUE(QFile::exists(Root("usr/share/icons/hicolor/scalable/apps/" + appIcon + ".svg")))
+        << appIcon.toStdString();
     QFile xml(Root("usr/share/mime/packages/petrisso.xml"));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     const QString mime = QString::fromUtf8(xml.readAll());
@@ -223,7 +224,7 @@ TEST_F(PackagingTest, DesktopEntryMimeTypeAndIconsFitTogether) {
     EXPECT_TRUE(type.readAll().contains("Petrisso Document"));
 }
 
-// What each manual page must show beyond what --help gives it.
+// What each rendered manual page must show.
 struct PageCase {
     const char* program;
     QStringList sections;  // headings of the rendered page
@@ -246,19 +247,20 @@ TEST_F(PackagingTest, ManualPagesRenderCleanlyAndFollowHelp) {
         SCOPED_TRACE(c.program);
         const QString page = Root("usr/share/man/man1/" + program + ".1.gz");
 
+        const auto manAt = [](const char* width) {
+            return QList<QPair<QString, QString>>{
+                {"LC_ALL", "C"}, {"MANWIDTH", width}, {"MANPAGER", "cat"}, {"PAGER", "cat"}};
+        };
         // groff's warnings on: any of them fails the page.
-        const QList<QPair<QString, QString>> env = {
-            {"LC_ALL", "C"}, {"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}};
-        const ToolRun narrow = RunTool(QStringLiteral("man"), {"--warnings", "-l", page}, env);
+        const ToolRun narrow = RunTool(QStringLiteral("man"), {"--warnings", "-l", page}, manAt("80"));
         EXPECT_EQ(narrow.code, 0);
         EXPECT_EQ(narrow.err.toStdString(), "");
         EXPECT_FALSE(narrow.out.isEmpty());
 
         // Wide enough that no line is broken, so --help's words can be found.
-        QList<QPair<QString, QString>> wideEnv = env;
-        wideEnv[1].second = QStringLiteral("250");
-        const QString text = RunTool(QStringLiteral("man"), {"-l", page}, wideEnv).out;
-        for (const QString& heading : c.sections) EXPECT_TRUE(text.contains("\n" + heading + "\n")) << heading.toStdString();
+        const QString text = RunTool(QStringLiteral("man"), {"-l", page}, manAt("250")).out;
+        for (const QString& heading : c.sections)
+            EXPECT_TRUE(text.contains("\n" + heading + "\n")) << heading.toStdString();
         for (const QString& mention : c.mentions) EXPECT_TRUE(text.contains(mention)) << mention.toStdString();
         EXPECT_TRUE(text.contains(program + " " + kVersion)) << "the version is not in the page's footer";
 
