@@ -1,12 +1,17 @@
-# Shared set-up for ./run and ./test: installs missing Debian packages.
-# Sourced, not run. clang and libclang-rt-14-dev build the fuzz target;
-# llvm brings llvm-symbolizer, which turns sanitizer reports into source lines.
+# Shared set-up for ./run, ./test and ./package: installs missing Debian
+# packages. Sourced, not run. clang and libclang-rt-14-dev build the fuzz
+# target; llvm brings llvm-symbolizer, which turns sanitizer reports into
+# source lines. help2man writes the manual pages from --help at build time;
+# dpkg-dev brings dpkg-shlibdeps, from which the Debian package takes its
+# dependencies; the package test reads the pages with man-db's man and checks
+# the package with lintian.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils
+  help2man dpkg-dev man-db lintian
 )
 
 petrisso_install_packages() {

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "version/Version.h"
+
 namespace {
 
 // Qt's own options, which QApplication takes out of the arguments; the
@@ -76,13 +78,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool skipQtOptions) {
     return cl;
 }
 
+// The manual page is made from this text by help2man: further usage lines
+// start with "  or:  ", the options follow an "Options:" line, each indented
+// by two spaces with its description two spaces or more to the right.
 QString UsageText() {
     return QStringLiteral(
         "Usage: petrisso [FILE.lif]\n"
-        "       petrisso --print FILE.lif [--output OUT.pdf]\n"
+        "  or:  petrisso --print FILE.lif [--output OUT.pdf]\n"
         "\n"
         "Petrisso edits and evolves Game of Life fields (rule 23/3) on a 300 x 200 board.\n"
         "\n"
+        "Options:\n"
         "  FILE.lif              open this Life 1.05 pattern file\n"
         "  -p, --print FILE.lif  print the pattern file without opening a window\n"
         "  -o, --output OUT.pdf  with --print: write a PDF file instead of using the\n"
@@ -90,7 +96,12 @@ QString UsageText() {
         "  -h, --help            show this help and exit\n"
         "  -v, --version         show the version and exit\n"
         "\n"
-        "Qt's own options (-platform, -style, ...) are accepted too.\n");
+        "Qt's own options (-platform, -style, ...) are accepted too.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  with --print: the file could not be read, or nothing was printed\n"
+        "  2  wrong usage, or --print without --output and no default printer\n");
 }
 
-QString VersionText() { return QStringLiteral("petrisso 1.0.0.1"); }
+QString VersionText() { return QStringLiteral("petrisso " PETRISSO_VERSION); }

@@ -21,4 +21,4 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments, bool skipQtOptions = false);
 
 QString UsageText();
-QString VersionText();  // "petrisso 1.0.0.1"
+QString VersionText();  // "petrisso " and the version, e.g. "petrisso 1.0.0.1"

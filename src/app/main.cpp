@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/GLApp.h"
 #include "app/PrintCommand.h"
+#include "version/Version.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Petrisso"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(PETRISSO_VERSION));
 
     // Qt has taken its own options out of the arguments by now.
     const CommandLine cl = ParseCommandLine(QApplication::arguments().mid(1));

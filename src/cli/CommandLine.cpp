@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "version/Version.h"
+
 namespace cli {
 
 namespace {
@@ -29,9 +31,13 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
 
+// The manual page is made from this text by help2man: further usage lines
+// start with "  or:  ", the options follow an "Options:" line, each indented
+// by two spaces with its description two spaces or more to the right.
 const char* UsageText() {
     return "Usage: petrisso-cli evolve -n N IN OUT\n"
-           "       petrisso-cli --help\n"
+           "  or:  petrisso-cli --help\n"
+           "  or:  petrisso-cli --version\n"
            "\n"
            "Reads the Life 1.05 pattern file IN onto the 300 x 200 board, computes\n"
            "N generations under rule 23/3 and writes the board to OUT as a Life 1.05\n"
@@ -40,18 +46,25 @@ const char* UsageText() {
            "Messages about IN go to standard error. OUT is replaced only once it has\n"
            "been written completely.\n"
            "\n"
+           "Options:\n"
+           "  -n N        evolve: the number of generations to compute\n"
+           "  -h, --help  show this help and exit\n"
+           "  --version   show the version and exit\n"
+           "\n"
            "Exit status:\n"
            "  0  done (warnings about the file may have been shown)\n"
            "  1  wrong usage, or a file that cannot be read or written\n"
            "  2  IN was refused; OUT is not written\n";
 }
 
+const char* VersionText() { return "petrisso-cli " PETRISSO_VERSION; }
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--") break;
-        if (IsHelp(arg)) {
+        if (IsHelp(arg) || arg == "--version") {
             CommandLine line;
-            line.action = CommandLine::Action::Help;
+            line.action = IsHelp(arg) ? CommandLine::Action::Help : CommandLine::Action::Version;
             return line;
         }
     }

@@ -8,7 +8,7 @@
 namespace cli {
 
 struct CommandLine {
-    enum class Action { Help, Evolve, Invalid };
+    enum class Action { Help, Version, Evolve, Invalid };
 
     Action action = Action::Invalid;
     uint64_t generations = 0;  // evolve: -n N
@@ -22,5 +22,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 const char* UsageText();
+
+// The line --version prints, without its line feed: "petrisso-cli 1.0.0.1".
+const char* VersionText();
 
 }  // namespace cli

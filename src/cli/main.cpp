@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Help:
         std::fputs(UsageText(), stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitDone : kExitFailure;
+    case CommandLine::Action::Version:
+        std::printf("%s\n", VersionText());
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitDone : kExitFailure;
     case CommandLine::Action::Evolve:
         return RunEvolve(command);
     case CommandLine::Action::Invalid:

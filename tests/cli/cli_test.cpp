@@ -2,6 +2,7 @@
 // that is either complete or not there at all.
 
 #include "patterns/Life105.h"
+#include "version/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -245,12 +246,21 @@ TEST_F(CliTest, UnwritableOutputFailsAndKeepsTheOldFile) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"big.lif", "folder", "old.lif", "r.lif"}));
 }
 
-TEST_F(CliTest, HelpAndWrongUsage) {
+TEST_F(CliTest, HelpVersionAndWrongUsage) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"evolve", "--help"}}) {
         const RunResult run = Cli(args);
         EXPECT_EQ(run.status, 0) << args[0];
         EXPECT_NE(run.out.find("Usage: petrisso-cli evolve -n N IN OUT"), std::string::npos);
+        EXPECT_NE(run.out.find("petrisso-cli --version"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+    // The version is the project's, the same the desktop program and the
+    // package carry.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"evolve", "--version"}}) {
+        const RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 0) << args[0];
+        EXPECT_EQ(run.out, "petrisso-cli " PETRISSO_VERSION "\n");
         EXPECT_EQ(run.err, "");
     }
 

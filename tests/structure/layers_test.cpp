@@ -29,8 +29,8 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"life", {"board", "patterns"}},
     {"edit", {"board", "commands", "life"}},
     {"view", {"board", "edit", "life"}},
-    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "view"}},
-    {"cli", {"board", "patterns", "life"}},
+    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "view", "version"}},
+    {"cli", {"board", "patterns", "life", "version"}},
 };
 
 // Folders that build without Qt.
