@@ -21,8 +21,6 @@ QtDocHost::MessageSink& Sink() {
     return sink;
 }
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 QtDocHost::QtDocHost() = default;
@@ -32,6 +30,7 @@ QtDocHost::~QtDocHost() { StopDiscarding(); }
 void QtDocHost::Attach(CMainFrame* frame, GLView* view) {
     m_frame = frame;
     m_view = view;
+    m_descriptions.SetOwnerWindow(frame);
 }
 
 void QtDocHost::SetTicks(int32_t tick) {
@@ -76,7 +75,7 @@ void QtDocHost::ShowWarningBox(QWidget* parent, const QString& text) {
 
 void QtDocHost::ShowMessage(const std::string& text) {
     QWidget* parent = m_frame;
-    const QString message = FromUtf8(text);
+    const QString message = DecodePatternText(text);
     if (Sink())
         Sink()(parent, message);
     else
@@ -84,7 +83,7 @@ void QtDocHost::ShowMessage(const std::string& text) {
 }
 
 void QtDocHost::OpenDescriptionWindow(const std::string& text, const std::string& caption) {
-    m_descriptions.Open(FromUtf8(text), FromUtf8(caption));
+    m_descriptions.Open(DecodePatternText(text), QFile::decodeName(QByteArray::fromStdString(caption)));
 }
 
 void QtDocHost::CloseDescriptionWindow() { m_descriptions.Close(); }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QWindow>
 #include <QTest>
 
 #include <chrono>
@@ -69,6 +70,7 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
     QPointer<GLDescDlg> first = DescriptionWindow();
     ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowHandle()->transientParent(), Frame().windowHandle());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("blinker.lif"));
     EXPECT_EQ(first->Edit()->toPlainText(), kDescribedText);
     EXPECT_TRUE(DescriptionEnabled());
@@ -79,6 +81,7 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
     Frame().OnCommand(ID_VIEW_DESCRIPTION);
     QPointer<GLDescDlg> third = DescriptionWindow();
     ASSERT_FALSE(third.isNull());
+    EXPECT_EQ(third->windowHandle()->transientParent(), Frame().windowHandle());
     EXPECT_NE(second.data(), first.data());
     EXPECT_NE(third.data(), second.data());
     Settle();
@@ -155,7 +158,9 @@ TEST_F(DescriptionFlowTest, StoppedReadKeepsItsLinesUnderTheLastCompleteReadsNam
         ASSERT_NE(DescriptionWindow(), nullptr);
         EXPECT_NE(DescriptionWindow(), before.data());
         EXPECT_EQ(DescriptionWindow()->Edit()->toPlainText(), QStringLiteral(" half\n read"));
-        EXPECT_EQ(DescriptionWindow()->windowTitle(), c.caption);
+        // Blank, never empty: the window system would show the program's name.
+        EXPECT_EQ(DescriptionWindow()->windowTitle().trimmed(), c.caption);
+        EXPECT_FALSE(DescriptionWindow()->windowTitle().isEmpty());
         Settle();
         EXPECT_EQ(LiveWindows(), 1);
     }
@@ -174,6 +179,12 @@ protected:
 TEST_F(StartWithDescribedFileTest, FileNamedAtStartUpOpensTheWindow) {
     ASSERT_NE(DescriptionWindow(), nullptr);
     EXPECT_TRUE(DescriptionWindow()->isVisible());
+    // The main window owns it, so the window system keeps it in front of
+    // the main window; modeless, so the board stays usable.
+    EXPECT_EQ(DescriptionWindow()->parentWidget(), &Frame());
+    ASSERT_NE(DescriptionWindow()->windowHandle(), nullptr);
+    EXPECT_EQ(DescriptionWindow()->windowHandle()->transientParent(), Frame().windowHandle());
+    EXPECT_FALSE(DescriptionWindow()->isModal());
     EXPECT_EQ(DescriptionWindow()->windowTitle(), QStringLiteral("start here.lif"));
     EXPECT_EQ(DescriptionWindow()->Edit()->toPlainText(), kDescribedText);
     EXPECT_TRUE(DescriptionEnabled());

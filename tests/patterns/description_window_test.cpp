@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -118,4 +119,36 @@ TEST(DescriptionWindowOwnerLife, AnOwnerThatGoesClosesItsWindow) {
     Settle();
     EXPECT_TRUE(dlg.isNull());
     EXPECT_EQ(LiveWindows(), 0);
+}
+
+TEST(PatternText, Utf8WhereValidElseWindows1252) {
+    struct Case {
+        const char* bytes;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"caf\xc3\xa9 \xc2\xa9 1995", u"caf\u00e9 \u00a9 1995"},          // UTF-8
+        {"caf\xe9 \xa9 1995", u"caf\u00e9 \u00a9 1995"},                  // Latin-1
+        {"\x93quoted\x94 \x80 \x85", u"\u201cquoted\u201d \u20ac \u2026"},  // Windows-1252's own
+        {"\xc3\xa9 then \xe9", u"\u00c3\u00a9 then \u00e9"},              // not all UTF-8: all 1252
+        {"\x81\x8d", u"\u0081\u008d"},                                   // undefined in 1252
+        {"plain ASCII", u"plain ASCII"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodePatternText(c.bytes), QString::fromUtf16(c.text)) << c.bytes;
+}
+
+TEST_F(DescriptionWindowTest, BelongsToItsOwnerWindowAndShowsAnEmptyCaptionBlank) {
+    QWidget owner;
+    owner.resize(300, 200);
+    windows.SetOwnerWindow(&owner);
+    // Opened before the owner is shown, as at start-up.
+    OpenDescriptionWindow("text\r\n", "");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->parentWidget(), &owner);
+    ASSERT_NE(owner.windowHandle(), nullptr);
+    EXPECT_EQ(Open()->windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_FALSE(Open()->isModal());
+    EXPECT_FALSE(Open()->windowTitle().isEmpty());
+    EXPECT_TRUE(Open()->windowTitle().trimmed().isEmpty());
 }

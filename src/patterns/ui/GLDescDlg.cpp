@@ -3,7 +3,33 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
+
+namespace {
+
+// Windows-1252 where it differs from Latin-1: bytes 0x80..0x9F. The five
+// bytes it leaves undefined stand for the control characters of the same
+// number, as web browsers read them.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+QString DecodePatternText(const std::string& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char c : bytes)
+        text += QChar(c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : char16_t(c));
+    return text;
+}
 
 GLDescDlg::GLDescDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Life Pattern Description"));
@@ -56,8 +82,12 @@ void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
     if (text.isEmpty())
         return;
 
-    auto* window = new GLDescDlg;
+    auto* window = new GLDescDlg(m_owner);
     m_window = window;
+    // The window system learns whose window this is only if the owner has a
+    // window of its own by now; it may not be shown yet (start-up).
+    if (m_owner)
+        m_owner->winId();
     connect(window, &GLDescDlg::Closed, this, [this, window] {
         if (m_window == window)
             m_window = nullptr;
@@ -70,8 +100,11 @@ void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);  // the break after the last line starts no new line
     window->Edit()->setPlainText(lines);
-    window->setWindowTitle(caption);
+    // Qt gives a window with an empty title the program's name; one blank
+    // keeps the title empty to the eye.
+    window->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     window->showNormal();
+    window->raise();
 }
 
 void DescriptionWindowOwner::Close() {

@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <string>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -41,8 +44,13 @@ public:
     DescriptionWindowOwner() = default;
     ~DescriptionWindowOwner() override;
 
+    // The window the description windows belong to (the main window): they
+    // stay in front of it, and go with it. None: windows of their own.
+    void SetOwnerWindow(QWidget* owner) { m_owner = owner; }
+
     // Closes any open window, then opens a new one showing text (lines
-    // separated by CR LF) under caption. An empty text opens nothing.
+    // separated by CR LF) under caption, in front of the owner window. An
+    // empty text opens nothing; an empty caption shows as an empty title.
     void Open(const QString& text, const QString& caption);
     // Closes the open window, if any.
     void Close();
@@ -51,4 +59,10 @@ public:
 
 private:
     QPointer<GLDescDlg> m_window;
+    QPointer<QWidget> m_owner;
 };
+
+// Text taken from a pattern file (its description, a rule quoted in a
+// message): UTF-8 where its bytes are valid UTF-8, otherwise Windows-1252,
+// the code page of older pattern files.
+QString DecodePatternText(const std::string& bytes);
