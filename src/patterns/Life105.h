@@ -2,17 +2,10 @@
 // Life 1.05 pattern files: the reader and the writer, over byte streams.
 
 #include "board/LifeField.h"
+#include "patterns/ReaderMessages.h"
 
 #include <iosfwd>
 #include <string>
-
-// Where the reader's messages go (message boxes in the desktop program,
-// standard error in the command-line tool).
-class ReaderMessages {
-public:
-    virtual ~ReaderMessages() = default;
-    virtual void Show(const std::string& text) = 0;
-};
 
 // The reader's messages, exact texts.
 // The file holds no cell data (it ended too early); the read stops.
@@ -27,11 +20,6 @@ extern const char* const kBadBlockLine;
 extern const char* const kBadListLine;
 // Cells fell outside the board (shown once, at the end of a complete read).
 extern const char* const kTooBig;
-
-enum class ReadOutcome {
-    Complete,  // ran to the end of the file (the header and too-big messages are warnings only)
-    Stopped,   // stopped by a message that ends the read
-};
 
 // Reads a pattern into board (only ever setting cells live; the caller clears
 // the board first) and the description (emptied first, then the accepted "#D"
