@@ -4,6 +4,8 @@
 
 #include "board/LifeField.h"
 
+#include <cstdint>
+
 struct LiveBounds {
     bool any = false;  // false on an empty board; the rest is then meaningless
     int left = 0;      // board columns and rows, inclusive
@@ -15,19 +17,24 @@ struct LiveBounds {
     int Height() const { return any ? bottom - top + 1 : 0; }
 };
 
+// Column by column, as the board is stored: each column is searched from
+// its ends for its first and last live cell.
 inline LiveBounds LiveBoundsOf(const LifeField& board) {
     LiveBounds box;
     for (int x = 1; x <= LifeField::kWidth; ++x) {
-        for (int y = 1; y <= LifeField::kHeight; ++y) {
-            if (board.GetCell(x, y) == 0) continue;
-            if (!box.any) {
-                box = {true, x, y, x, y};
-            } else {
-                if (y < box.top) box.top = y;
-                if (y > box.bottom) box.bottom = y;
-                box.right = x;  // columns come in order
-            }
+        const uint8_t* column = board.cells + x * LifeField::kRows;
+        int top = 1;
+        while (top <= LifeField::kHeight && column[top] == 0) ++top;
+        if (top > LifeField::kHeight) continue;
+        int bottom = LifeField::kHeight;
+        while (column[bottom] == 0) --bottom;
+        if (!box.any) {
+            box = {true, x, top, x, bottom};
+            continue;
         }
+        box.right = x;  // columns come in order
+        if (top < box.top) box.top = top;
+        if (bottom > box.bottom) box.bottom = bottom;
     }
     return box;
 }

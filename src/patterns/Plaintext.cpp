@@ -7,6 +7,8 @@
 #include "patterns/TextScanner.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
@@ -48,55 +50,79 @@ bool ReadPosition(std::string_view line, Shape& shape) {
     return true;
 }
 
+// What a byte is in a row. Dead and live are the cell states themselves.
+enum RowByte : uint8_t { kDead = 0, kLive = 1, kBlankByte, kLineEndByte, kOtherByte };
+
+constexpr std::array<uint8_t, 256> MakeRowBytes() {
+    std::array<uint8_t, 256> kinds{};
+    for (uint8_t& k : kinds) k = kOtherByte;
+    kinds['.'] = kDead;
+    kinds['O'] = kinds['*'] = kLive;
+    kinds[' '] = kinds['\t'] = kBlankByte;
+    kinds['\n'] = kinds['\r'] = kLineEndByte;
+    return kinds;
+}
+constexpr std::array<uint8_t, 256> kRowBytes = MakeRowBytes();
+
+// Reads one row and its line end. Its cells go to cells (when given) from
+// (x, y); length receives the number of cells. Returns false at a byte that
+// is no cell, or at a cell after a blank. The cells are taken a buffer at a
+// time, without a branch per cell, as their states are random in any soup.
+bool ScanRow(TextScanner& text, CellSink* cells, int64_t x, int64_t y, int64_t& length) {
+    uint8_t states[8192];  // no more than the scanner buffers at a time
+    length = 0;
+    bool blanks = false;
+    for (;;) {
+        const std::string_view chunk = text.Buffered();
+        if (chunk.empty()) return true;
+        const auto* begin = reinterpret_cast<const unsigned char*>(chunk.data());
+        const auto* end = begin + chunk.size();
+        const auto* p = begin;
+        while (p < end && kRowBytes[*p] <= kLive) ++p;
+        const int64_t n = p - begin;
+        if (n > 0) {
+            if (blanks) return false;
+            if (cells != nullptr) {
+                for (int64_t i = 0; i < n; ++i) states[i] = kRowBytes[begin[i]];
+                cells->Cells(x + length, y, states, n);
+            }
+            length += n;
+        }
+        while (p < end && kRowBytes[*p] == kBlankByte) {
+            blanks = true;
+            ++p;
+        }
+        text.Skip(static_cast<std::size_t>(p - begin));
+        if (p == end || kRowBytes[*p] <= kLive) continue;
+        if (kRowBytes[*p] != kLineEndByte) return false;
+        text.SkipLineEnd();
+        return true;
+    }
+}
+
 // Reads the whole file once: the comments go to description and the live
 // cells to cells (each when given), the top-left cell of the rows at (left,
 // top). Returns false at a byte that is no cell.
 bool Scan(TextScanner& text, std::string* description, CellSink* cells, int64_t left, int64_t top,
           Shape& shape, std::string& line) {
-    const auto emit = [&](int64_t row, int64_t from, int64_t to) {
-        if (cells != nullptr) cells->LiveRun(left + from, top + row, to - from);
-    };
-    for (int64_t row = 0;; ++row) {
-        int c = text.Peek();
+    for (int64_t row = 0;;) {
+        const int c = text.Peek();
         if (c == TextScanner::kEnd) return true;
         if (c == '!') {
             text.ReadLine(line, kLineKept);
             if (!ReadPosition(line, shape) && description != nullptr)
                 AppendDescriptionLine(*description, std::string_view(line).substr(1));
             shape.anything = true;
-            --row;  // no row
             continue;
         }
-        int64_t column = 0;
-        int64_t runStart = -1;
-        bool blanks = false;
-        for (;;) {
-            c = text.Get();
-            if (c == TextScanner::kEnd || c == '\n') break;
-            if (c == '\r') {
-                if (text.Peek() == '\n') text.Get();
-                break;
-            }
-            if (IsBlank(c)) {
-                blanks = true;
-                continue;
-            }
-            const bool live = c == 'O' || c == '*';
-            if ((!live && c != '.') || blanks) return false;
-            if (live && runStart < 0) {
-                runStart = column;
-            } else if (!live && runStart >= 0) {
-                emit(row, runStart, column);
-                runStart = -1;
-            }
-            ++column;
-        }
-        if (runStart >= 0) emit(row, runStart, column);
-        if (column > 0) {
+        int64_t length = 0;
+        if (!ScanRow(text, cells, left, top + row, length)) return false;
+        if (length > 0) {
             shape.anything = true;
-            shape.width = std::max(shape.width, column);
+            shape.width = std::max(shape.width, length);
             shape.height = row + 1;
         }
+        ++row;
     }
 }
 
@@ -157,11 +183,14 @@ void WritePlaintext(std::ostream& out, const LifeField& board, const std::string
     if (box.any) {
         text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," + std::to_string(box.top - kBoardOriginY) +
                 "\n";
+        char row[LifeField::kWidth + 1];
         for (int y = box.top; y <= box.bottom; ++y) {
             int last = box.right;
             while (last >= box.left && board.GetCell(last, y) == 0) --last;
-            for (int x = box.left; x <= last; ++x) text += board.GetCell(x, y) != 0 ? 'O' : '.';
-            text += '\n';
+            int length = 0;
+            for (int x = box.left; x <= last; ++x) row[length++] = board.GetCell(x, y) != 0 ? 'O' : '.';
+            row[length++] = '\n';
+            text.append(row, static_cast<std::size_t>(length));
         }
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

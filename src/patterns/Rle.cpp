@@ -9,6 +9,8 @@
 #include "patterns/TextScanner.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,12 +31,28 @@ constexpr std::size_t kLineKept = 4096;
 
 bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
 
-bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 const char* SkipBlanks(const char* p, const char* end) {
     while (p < end && IsBlank(*p)) ++p;
     return p;
 }
+
+// What a byte is in the runs.
+enum RunByte : uint8_t { kOtherRunByte, kDigit, kSpace, kDeadTag, kLiveTag, kRowEnd, kPatternEnd };
+
+constexpr std::array<uint8_t, 256> MakeRunBytes() {
+    std::array<uint8_t, 256> kinds{};
+    for (int c = '0'; c <= '9'; ++c) kinds[c] = kDigit;
+    for (int c = 'a'; c <= 'z'; ++c) kinds[c] = kLiveTag;  // a cell of state 1 in any program's letters
+    for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = kLiveTag;
+    kinds['b'] = kinds['.'] = kDeadTag;
+    kinds['$'] = kRowEnd;
+    kinds['!'] = kPatternEnd;
+    for (int c : {' ', '\t', '\n', '\r', '\v', '\f'}) kinds[c] = kSpace;
+    return kinds;
+}
+constexpr std::array<uint8_t, 256> kRunBytes = MakeRunBytes();
 
 struct Header {
     int64_t width = 0;
@@ -180,42 +198,49 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         top = position.given ? position.y : -(header.height / 2);
     }
 
-    // The runs. Counts and positions stop growing far off the board, so
-    // neither a count of billions nor billions of runs cost more than
-    // reading them.
+    // The runs, a buffer at a time. Counts and positions stop growing far off
+    // the board, so neither a count of billions nor billions of runs cost
+    // more than reading them.
     int64_t column = 0;
     int64_t row = 0;
     int64_t count = 0;
     bool counted = false;
     for (;;) {
-        const int c = text.Get();
-        if (c == TextScanner::kEnd) {
+        const std::string_view chunk = text.Buffered();
+        if (chunk.empty()) {
             messages.Show(kRleNoEnd);
             return ReadOutcome::Complete;
         }
-        if (c >= '0' && c <= '9') {
-            count = std::min(count * 10 + (c - '0'), kScanIntLimit);
-            counted = true;
-            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
+        const auto* end = p + chunk.size();
+        while (p < end) {
+            const unsigned char c = *p++;
+            const uint8_t kind = kRunBytes[c];
+            if (kind == kDigit) {
+                count = std::min<int64_t>(count * 10 + (c - '0'), kScanIntLimit);
+                counted = true;
+                continue;
+            }
+            if (kind == kSpace) continue;
+            const int64_t n = counted ? count : 1;
+            count = 0;
+            counted = false;
+            if (kind == kDeadTag) {
+                column = AddUpToFarOff(column, n);
+            } else if (kind == kLiveTag) {
+                if (n > 0) cells.LiveRun(left + column, top + row, n);
+                column = AddUpToFarOff(column, n);
+            } else if (kind == kRowEnd) {
+                row = AddUpToFarOff(row, n);
+                column = 0;
+            } else if (kind == kPatternEnd) {
+                return ReadOutcome::Complete;
+            } else {
+                messages.Show(kRleBadCharacter);
+                return ReadOutcome::Stopped;
+            }
         }
-        if (IsWhiteSpace(c)) continue;
-        const int64_t n = counted ? count : 1;
-        count = 0;
-        counted = false;
-        if (c == 'b' || c == '.') {
-            column = AddUpToFarOff(column, n);
-        } else if (c == '$') {
-            row = AddUpToFarOff(row, n);
-            column = 0;
-        } else if (c == '!') {
-            return ReadOutcome::Complete;
-        } else if (IsLetter(c)) {
-            if (n > 0) cells.LiveRun(left + column, top + row, n);
-            column = AddUpToFarOff(column, n);
-        } else {
-            messages.Show(kRleBadCharacter);
-            return ReadOutcome::Stopped;
-        }
+        text.Skip(chunk.size());
     }
 }
 

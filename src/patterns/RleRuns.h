@@ -10,16 +10,17 @@ class RleRunWriter {
 public:
     explicit RleRunWriter(std::ostream& out) : m_out(out) {}
 
-    // The next row of the rectangle: width cells, each 0 or 1.
+    // The next row of the rectangle: width (at most 300) cells, each 0 or 1.
     void Row(const uint8_t* cells, int width);
-    // Writes "!" and the last line end.
+    // Writes "!", the last line end, and everything before them.
     void Finish();
 
 private:
     void Item(int64_t count, char tag);
 
     std::ostream& m_out;
-    std::string m_line;
-    int64_t m_rowEnds = 0;   // row ends not yet written
-    bool m_started = false;  // a row has been given
+    std::string m_text;           // all of it, written at the end
+    std::size_t m_lineStart = 0;  // where the last line begins in m_text
+    int64_t m_rowEnds = 0;        // row ends not yet written
+    bool m_started = false;       // a row has been given
 };

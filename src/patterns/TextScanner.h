@@ -1,23 +1,33 @@
 #pragma once
-// Bytes of a pattern file, one at a time, straight from the stream's buffer,
-// and whole lines cut to a length the caller chooses. Nothing of the input is
-// kept beyond that: a line of 100 MB costs no more memory than a short one.
-// Lines end in LF, CR LF or a lone CR.
+// Bytes of a pattern file, one at a time or a buffer at a time, and whole
+// lines cut to a length the caller chooses. The scanner reads the stream in
+// blocks of 8 KB of its own and keeps nothing else: a line of 100 MB costs no
+// more memory than a short one. Lines end in LF, CR LF or a lone CR.
 
-#include <istream>
-#include <streambuf>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 class TextScanner {
 public:
     static constexpr int kEnd = -1;
 
     explicit TextScanner(std::istream& in);
+    TextScanner(const TextScanner&) = delete;
+    TextScanner& operator=(const TextScanner&) = delete;
 
     // The next byte (0..255) without taking it, or kEnd.
-    int Peek() { return m_buf == nullptr ? kEnd : Byte(m_buf->sgetc()); }
+    int Peek() { return m_next < m_end || Refill() ? static_cast<unsigned char>(*m_next) : kEnd; }
     // The next byte (0..255), taken, or kEnd.
-    int Get() { return m_buf == nullptr ? kEnd : Byte(m_buf->sbumpc()); }
+    int Get() { return m_next < m_end || Refill() ? static_cast<unsigned char>(*m_next++) : kEnd; }
+
+    // The bytes read ahead and not yet taken, for loops over many bytes at
+    // once: empty only at the end of the input. Skip takes count of them.
+    std::string_view Buffered() {
+        if (m_next == m_end) Refill();
+        return {m_next, static_cast<std::size_t>(m_end - m_next)};
+    }
+    void Skip(std::size_t count) { m_next += count; }
 
     // Reads the rest of the current line into line, its line end removed,
     // keeping its first keep bytes and skipping the others. Returns false,
@@ -33,14 +43,14 @@ public:
     bool Rewind();
 
 private:
-    using Traits = std::char_traits<char>;
-    static int Byte(Traits::int_type c) {
-        return Traits::eq_int_type(c, Traits::eof()) ? kEnd
-                                                     : static_cast<unsigned char>(Traits::to_char_type(c));
-    }
+    bool Refill();  // false at the end of the input
 
     std::streambuf* m_buf;
+    std::streamoff m_bufferStart;  // stream position of m_buffer[0]; -1 when the stream cannot tell
     std::streamoff m_mark = -1;
+    const char* m_next;
+    const char* m_end;
+    char m_buffer[8192];
 };
 
 inline bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
