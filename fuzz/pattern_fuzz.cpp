@@ -110,7 +110,8 @@ void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome, P
     // Life 1.05's wrong-header warning can only come first, and only once.
     std::size_t i = 0;
     if (format == PatternFormat::Life105 && !shown.empty() && shown[0] == kWrongHeader) ++i;
-    for (std::size_t k = i; k < shown.size(); ++k) Check(shown[k] != kWrongHeader, "a wrong-header warning out of place");
+    for (std::size_t k = i; k < shown.size(); ++k)
+        Check(shown[k] != kWrongHeader, "a wrong-header warning out of place");
     if (outcome == ReadOutcome::Stopped) {
         Check(shown.size() == i + 1, "a stopped read without exactly one stopping message");
         const std::string& last = shown.back();

@@ -110,7 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             if (line.format) return Invalid("--format given more than once");
             SaveFormat format{};
-            if (!ParseFormat(value, format)) return Invalid("--format needs lif, rle or cells, not '" + value + "'");
+            if (!ParseFormat(value, format))
+                return Invalid("--format needs lif, rle or cells, not '" + value + "'");
             line.format = format;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Invalid("unknown option '" + arg + "'");

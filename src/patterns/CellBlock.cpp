@@ -32,7 +32,9 @@ protected:
     pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override {
         if ((which & std::ios_base::in) == 0) return pos_type(off_type(-1));
         const off_type size = egptr() - eback();
-        const off_type base = from == std::ios_base::beg ? 0 : from == std::ios_base::cur ? gptr() - eback() : size;
+        const off_type base = from == std::ios_base::beg   ? 0
+                              : from == std::ios_base::cur ? off_type(gptr() - eback())
+                                                           : size;
         const off_type target = base + offset;
         if (target < 0 || target > size) return pos_type(off_type(-1));
         setg(eback(), eback() + target, egptr());

@@ -103,7 +103,9 @@ Recognition Recognize(std::istream& in, const std::string& path, bool bareBodyAl
     return found;
 }
 
-PatternFormat RecognizeFormat(std::istream& in, const std::string& path) { return Recognize(in, path, false).format; }
+PatternFormat RecognizeFormat(std::istream& in, const std::string& path) {
+    return Recognize(in, path, false).format;
+}
 
 ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
                         ReaderMessages& messages) {

@@ -181,8 +181,8 @@ void WritePlaintext(std::ostream& out, const LifeField& board, const std::string
     text += '\n';
     const LiveBounds box = LiveBoundsOf(board);
     if (box.any) {
-        text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," + std::to_string(box.top - kBoardOriginY) +
-                "\n";
+        text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," +
+                std::to_string(box.top - kBoardOriginY) + "\n";
         char row[LifeField::kWidth + 1];
         for (int y = box.top; y <= box.bottom; ++y) {
             int last = box.right;

@@ -17,7 +17,8 @@
 
 const char* const kRleNoHeader =
     "Wrong Format!\n\nThis is not a valid RLE file (no \"x = \" header line) - aborting load.";
-const char* const kRleBadHeader = "Wrong Format!\n\nThis is not a valid RLE file (bad header line) - aborting load.";
+const char* const kRleBadHeader =
+    "Wrong Format!\n\nThis is not a valid RLE file (bad header line) - aborting load.";
 const char* const kRleBadCharacter =
     "Wrong Format!\n\nThis is not a valid RLE file (unexpected character in the cell data) - aborting load.";
 const char* const kRleNoEnd =

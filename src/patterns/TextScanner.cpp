@@ -5,9 +5,9 @@
 #include <streambuf>
 
 TextScanner::TextScanner(std::istream& in)
-    : m_buf(in.rdbuf()),
-      m_bufferStart(m_buf == nullptr ? -1 : std::streamoff(m_buf->pubseekoff(0, std::ios_base::cur, std::ios_base::in))),
-      m_next(m_buffer), m_end(m_buffer) {}
+    : m_buf(in.rdbuf()), m_bufferStart(-1), m_next(m_buffer), m_end(m_buffer) {
+    if (m_buf != nullptr) m_bufferStart = m_buf->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+}
 
 bool TextScanner::Refill() {
     if (m_buf == nullptr) return false;

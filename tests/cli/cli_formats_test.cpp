@@ -61,7 +61,8 @@ protected:
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        RunResult run{WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status), Get(outFile), Get(errFile)};
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+        RunResult run{code, Get(outFile), Get(errFile)};
         fs::remove(outFile);
         fs::remove(errFile);
         return run;
@@ -164,7 +165,8 @@ TEST_F(CliFormats, RefusedFilesOfEveryFormatWriteNothing) {
     };
     for (const auto& [content, err] : cases) {
         Put(PathOf("in.rle"), content);
-        const RunResult run = Cli({"evolve", "-n", "0", "--format", "cells", PathOf("in.rle"), PathOf("out.cells")});
+        const RunResult run =
+            Cli({"evolve", "-n", "0", "--format", "cells", PathOf("in.rle"), PathOf("out.cells")});
         EXPECT_EQ(run.status, 2) << content;
         EXPECT_EQ(run.err, err) << content;
         EXPECT_FALSE(fs::exists(PathOf("out.cells"))) << content;

@@ -49,7 +49,8 @@ TEST_F(DocumentFormats, OpensEveryFormat) {
         std::string description;
     };
     const std::vector<Case> cases = {
-        {"glider.rle", "#N Glider\n#C by hand\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", " Glider\r\n by hand\r\n"},
+        {"glider.rle", "#N Glider\n#C by hand\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
+         " Glider\r\n by hand\r\n"},
         {"glider.cells", "!Name: Glider\n.O\n..O\nOOO\n", "Name: Glider\r\n"},
         {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", ""},
         {"glider", "#Life 1.05\n#D Glider\n#P -1 -1\n.*\n..*\n***\n", " Glider\r\n"},

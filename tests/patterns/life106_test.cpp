@@ -65,7 +65,7 @@ TEST_P(Life106ReadTable, ReadsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Life106ReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
 
 TEST(Life106Reader, MessageTextIsExact) {
     EXPECT_EQ(BadLine, "Wrong Format!\n\nThis is not a valid Life 1.06 file - aborting load.");

@@ -68,8 +68,9 @@ TEST(PatternFormats, RecognisedByContentFirstAndByExtensionSecond) {
 }
 
 TEST(PatternFormats, AStreamThatCannotSeekIsJudgedByItsName) {
-    for (const auto& [path, expected] :
-         std::vector<std::pair<std::string, PatternFormat>>{{"a.rle", PatternFormat::Rle}, {"a", PatternFormat::Life105}}) {
+    const std::vector<std::pair<std::string, PatternFormat>> names = {{"a.rle", PatternFormat::Rle},
+                                                                     {"a", PatternFormat::Life105}};
+    for (const auto& [path, expected] : names) {
         GeneratedStreambuf source("#Life 1.06\n", "", 0, "", false);
         std::istream in(&source);
         EXPECT_EQ(RecognizeFormat(in, path), expected) << path;
@@ -168,7 +169,10 @@ TEST(PatternFormats, EveryWriterRoundTrips) {
         {"full", RandomBoard(3, 100)},
     };
     const std::vector<std::pair<SaveFormat, std::string>> formats = {
-        {SaveFormat::Life105, "board.lif"}, {SaveFormat::Rle, "board.rle"}, {SaveFormat::Plaintext, "board.cells"}};
+        {SaveFormat::Life105, "board.lif"},
+        {SaveFormat::Rle, "board.rle"},
+        {SaveFormat::Plaintext, "board.cells"},
+    };
     for (const auto& [format, path] : formats) {
         for (const Board& b : boards) {
             std::ostringstream out;

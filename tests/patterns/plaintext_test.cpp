@@ -88,7 +88,7 @@ TEST_P(PlaintextReadTable, ReadsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlaintextReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
 
 TEST(PlaintextReader, MessageTextsAreExact) {
     EXPECT_EQ(BadCharacter,

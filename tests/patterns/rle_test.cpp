@@ -63,9 +63,11 @@ std::vector<ReadCase> ReadCases() {
          " lower case\r\n"},
         {"ItemsSplitByBlanksAndLineEnds", "x = 5, y = 3\r\n2ob2o$\r\n3bo\r$ 5o !\r\n", done, {},
          Joined({{148, 99}, {149, 99}, {151, 99}, {152, 99}, {151, 100}}, RowOfCells(101, 148, 152))},
-        {"LoneCrLineEnds", "#D old style\rx = 3, y = 3\rbo$2bo$\r3o!\r", done, {}, Glider(149, 99), " old style\r\n"},
+        {"LoneCrLineEnds", "#D old style\rx = 3, y = 3\rbo$2bo$\r3o!\r", done, {}, Glider(149, 99),
+         " old style\r\n"},
         {"RowSkips", "x = 1, y = 5\no4$o!", done, {}, {{150, 98}, {150, 102}}},
-        {"DotDeadOtherLettersLive", "x = 6, y = 1\no.xAzb!", done, {}, {{147, 100}, {149, 100}, {150, 100}, {151, 100}}},
+        {"DotDeadOtherLettersLive", "x = 6, y = 1\no.xAzb!", done, {},
+         {{147, 100}, {149, 100}, {150, 100}, {151, 100}}},
         {"LineLongerThan70", "x = 200, y = 1\n" + alternating + "!\n", done, {}, everyOther},
         {"CountZero", "x = 2, y = 1\n0o2o!", done, {}, {{149, 100}, {150, 100}}},
         {"AnythingAfterEndIgnored", Bytes("x = 1, y = 1\no!\nnot RLE \x01\xff\0 $$ 3o\n"), done, {}, {{150, 100}}},
@@ -136,8 +138,8 @@ TEST_P(RleReadTable, ReadsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RleReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<ReadCase>& test) {
+                             std::string name = test.param.name;
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
