@@ -164,7 +164,7 @@ void WriteCellBlockRle(std::ostream& out, const CellBlock& block) {
     const std::string header =
         "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = B3/S23\n";
     out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    RleRunWriter runs(out);
+    RleRunWriter runs(out, width, height);
     uint8_t row[CellBlock::kMaxWidth];
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) row[x] = block.GetCell(x, y);

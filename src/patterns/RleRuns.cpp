@@ -11,6 +11,14 @@ constexpr int kMaxWidth = 300;  // the widest rectangle written: the board's
 
 }  // namespace
 
+RleRunWriter::RleRunWriter(std::ostream& out, int width, int height) : m_out(out) {
+    // At most a character a cell, a row end of a few digits a row, and line
+    // ends: room for all of it at once spares copying a board's text over
+    // and over as it grows.
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    m_text.reserve(cells + cells / kMaxLine + 4 * static_cast<std::size_t>(height) + 16);
+}
+
 void RleRunWriter::Item(int64_t count, char tag) {
     // Counts of one digit are nearly all of them in a soup, and whether one
     // is written at all is a coin toss there: written without a branch.

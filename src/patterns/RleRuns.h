@@ -8,9 +8,10 @@
 
 class RleRunWriter {
 public:
-    explicit RleRunWriter(std::ostream& out) : m_out(out) {}
+    // For a rectangle of width (at most 300) by height cells.
+    RleRunWriter(std::ostream& out, int width, int height);
 
-    // The next row of the rectangle: width (at most 300) cells, each 0 or 1.
+    // The next row of the rectangle: width cells, each 0 or 1.
     void Row(const uint8_t* cells, int width);
     // Writes "!", the last line end, and everything before them.
     void Finish();
