@@ -2,7 +2,6 @@
 
 #include "cli/ExitStatus.h"
 #include "patterns/FileIO.h"
-#include "patterns/Life105.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,17 +57,19 @@ int ReadBoard(const std::string& path, LifeField& board) {
     board.Clear();
     std::string description;
     StderrMessages messages;
-    if (ReadLife105(in, board, description, messages) == ReadOutcome::Stopped) return kExitRefused;
+    if (ReadPattern(in, path, board, description, messages) == ReadOutcome::Stopped) return kExitRefused;
     return kExitDone;
 }
 
-int WriteBoard(const std::string& path, const LifeField& board) {
+int WriteBoard(const std::string& path, const LifeField& board, std::optional<SaveFormat> format) {
+    const bool toStandardOutput = path == "-";
     std::ostringstream text;
-    WriteLife105(text, board);
+    WritePattern(text, board, format.value_or(toStandardOutput ? SaveFormat::Life105 : SaveFormatForPath(path)),
+                 toStandardOutput ? std::string() : path);
     const std::string content = std::move(text).str();
     std::string error;
     const bool written =
-        path == "-" ? WriteToStandardOutput(content, error) : WriteFileReplacing(path, content, error);
+        toStandardOutput ? WriteToStandardOutput(content, error) : WriteFileReplacing(path, content, error);
     if (!written) {
         ReportError(error);
         return kExitFailure;

@@ -4,20 +4,25 @@
 // all accept and produce the same files.
 
 #include "board/LifeField.h"
+#include "patterns/PatternFormats.h"
 
+#include <optional>
 #include <string>
 
 namespace cli {
 
-// Reads the pattern file at path onto board (cleared first). The reader's
+// Reads the pattern file at path onto board (cleared first), in whichever
+// format Open would read it (RLE, plaintext, Life 1.06, Life 1.05). The reader's
 // messages and errors go to standard error. Returns kExitDone when the read
 // ran to its end, kExitFailure when the file cannot be opened, kExitRefused
 // when the read stopped.
 int ReadBoard(const std::string& path, LifeField& board);
 
-// Writes board to path ("-": standard output). The file is replaced only
-// once it has been written completely. Errors go to standard error. Returns
-// kExitDone or kExitFailure.
-int WriteBoard(const std::string& path, const LifeField& board);
+// Writes board to path ("-": standard output) in format, or without one in
+// the format of path's extension (Life 1.05 for "-"). The file is replaced
+// only once it has been written completely. Errors go to standard error.
+// Returns kExitDone or kExitFailure.
+int WriteBoard(const std::string& path, const LifeField& board,
+               std::optional<SaveFormat> format = std::nullopt);
 
 }  // namespace cli

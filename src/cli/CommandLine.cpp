@@ -29,6 +29,20 @@ bool ParseGenerations(const std::string& text, uint64_t& value) {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
+// The name of a format to write, as --format takes it.
+bool ParseFormat(const std::string& text, SaveFormat& format) {
+    if (text == "lif") {
+        format = SaveFormat::Life105;
+    } else if (text == "rle") {
+        format = SaveFormat::Rle;
+    } else if (text == "cells") {
+        format = SaveFormat::Plaintext;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The manual page is made from this text by help2man: further usage lines
@@ -36,12 +50,19 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 // by two spaces with its description two spaces or more to the right.
 const char* UsageText() {
     return "Usage: petrisso-cli evolve -n N IN OUT\n"
+           "  or:  petrisso-cli evolve -n N --format lif|rle|cells IN OUT\n"
            "  or:  petrisso-cli --help\n"
            "  or:  petrisso-cli --version\n"
            "\n"
-           "Reads the Life 1.05 pattern file IN onto the 300 x 200 board, computes\n"
-           "N generations under rule 23/3 and writes the board to OUT as a Life 1.05\n"
-           "file. OUT \"-\" writes to standard output. -n 0 just converts.\n"
+           "Reads the pattern file IN onto the 300 x 200 board, computes N generations\n"
+           "under rule 23/3 and writes the board to OUT. OUT \"-\" writes to standard\n"
+           "output. -n 0 just converts.\n"
+           "\n"
+           "IN may be RLE, plaintext, Life 1.06 or Life 1.05; its content tells which,\n"
+           "and where it does not, its extension (.rle, .cells; anything else is read\n"
+           "as Life 1.05). OUT is written in the format of its extension: RLE for .rle,\n"
+           "plaintext for .cells, Life 1.05 for .lif, any other extension and \"-\".\n"
+           "--format lif, rle or cells chooses the format of OUT whatever its name.\n"
            "\n"
            "Messages about IN go to standard error. OUT is replaced only once it has\n"
            "been written completely.\n"
@@ -92,6 +113,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseGenerations(value, line.generations))
                 return Invalid("-n needs a non-negative whole number of generations, not '" + value + "'");
             haveGenerations = true;
+        } else if (!optionsEnded && (arg == "--format" || arg.rfind("--format=", 0) == 0)) {
+            std::string value;
+            if (arg == "--format") {
+                if (i + 1 >= args.size()) return Invalid("--format needs lif, rle or cells");
+                value = args[++i];
+            } else {
+                value = arg.substr(9);
+            }
+            if (line.format) return Invalid("--format given more than once");
+            SaveFormat format{};
+            if (!ParseFormat(value, format))
+                return Invalid("--format needs lif, rle or cells, not '" + value + "'");
+            line.format = format;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Invalid("unknown option '" + arg + "'");
         } else {

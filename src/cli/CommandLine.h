@@ -1,7 +1,10 @@
 #pragma once
 // The command line of petrisso-cli.
 
+#include "patterns/PatternFormats.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ struct CommandLine {
     uint64_t generations = 0;  // evolve: -n N
     std::string inPath;        // evolve: the pattern file read
     std::string outPath;       // evolve: the pattern file written, "-" for standard output
+    std::optional<SaveFormat> format;  // evolve: --format; without it OUT's extension decides
     std::string problem;       // Invalid: what is wrong, one line
 };
 

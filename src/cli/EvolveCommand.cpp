@@ -12,7 +12,7 @@ int RunEvolve(const CommandLine& command) {
     const int read = ReadBoard(command.inPath, *board);
     if (read != kExitDone) return read;
     for (uint64_t i = 0; i < command.generations; ++i) ComputeGeneration(*board, [](int, int, uint8_t) {});
-    return WriteBoard(command.outPath, *board);
+    return WriteBoard(command.outPath, *board, command.format);
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 
 #include "patterns/FileIO.h"
 #include "patterns/Life105.h"
+#include "patterns/PatternFormats.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,7 @@ void GLDoc::Serialize(std::istream& in, const std::string& path) {
     SetTick(0);
     ShowTicks();
     HostMessages messages(m_host);
-    if (ReadLife105(in, m_current, m_description, messages) != ReadOutcome::Complete) return;
+    if (ReadPattern(in, path, m_current, m_description, messages) != ReadOutcome::Complete) return;
     m_filePath = FullPath(path);
     m_fileName = m_filePath.empty() ? std::string()
                                     : std::filesystem::path(m_filePath).filename().string();
@@ -70,7 +71,7 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     // Everything is written to memory first, so that a failing save changes
     // nothing: not the old file, not the description, not the flags.
     std::ostringstream out;
-    WriteLife105(out, m_current);
+    WritePattern(out, m_current, SaveFormatForPath(path), path);
     std::string error;
     if (!WriteFileReplacing(path, out.str(), error)) {
         m_host.ShowMessage(FileProblem("Cannot save file!", error, path));

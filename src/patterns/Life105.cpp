@@ -1,6 +1,8 @@
 #include "patterns/Life105.h"
 
+#include "patterns/Description.h"
 #include "patterns/LineReader.h"
+#include "patterns/PatternParsers.h"
 #include "patterns/ScanInt.h"
 
 #include <charconv>
@@ -17,30 +19,21 @@ std::string UnsupportedRuleMessage(const std::string& ruleLine) {
 
 namespace {
 
-constexpr int64_t kOriginX = 150;  // board column of file X = 0
-constexpr int64_t kOriginY = 100;  // board row of file Y = 0
-constexpr std::size_t kMaxDescription = 1799;
-
 bool BeginsWith(std::string_view line, std::string_view text) {
     return line.substr(0, text.size()) == text;
-}
-
-// Sets board cell (x, y) live when it lies on the board; otherwise records
-// that the pattern did not fit.
-void SetIfOnBoard(LifeField& board, int64_t x, int64_t y, bool& tooBig) {
-    if (x >= 1 && x <= LifeField::kWidth && y >= 1 && y <= LifeField::kHeight)
-        board.SetCell(static_cast<int>(x), static_cast<int>(y), 1);
-    else
-        tooBig = true;
 }
 
 }  // namespace
 
 ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& description,
                         ReaderMessages& messages) {
+    return ReadOntoBoard(board, messages,
+                         [&](CellSink& cells) { return ParseLife105(in, description, messages, cells); });
+}
+
+ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells) {
     description.clear();
     PatternLineReader reader(in);
-    bool tooBig = false;
 
     const auto nothingHere = [&] {
         messages.Show(kNothingHere);
@@ -86,15 +79,12 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
                 messages.Show(kBadBlockLine);
                 return ReadOutcome::Stopped;
             }
-            const int64_t x0 = blockX + kOriginX;
-            const int64_t y0 = blockY + kOriginY;
             int64_t row = 0;
             haveLine = reader.Next();
             while (haveLine && !BeginsWith(reader.Line(), "#P")) {
-                const std::string_view cells = reader.Line();
-                for (std::size_t i = 0; i < cells.size(); ++i) {
-                    if (cells[i] == '*')
-                        SetIfOnBoard(board, x0 + static_cast<int64_t>(i), y0 + row, tooBig);
+                const std::string_view line = reader.Line();
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    if (line[i] == '*') cells.LiveRun(blockX + static_cast<int64_t>(i), blockY + row, 1);
                 }
                 haveLine = reader.Next();
                 ++row;
@@ -110,11 +100,9 @@ ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& descrip
                 messages.Show(kBadListLine);
                 return ReadOutcome::Stopped;
             }
-            SetIfOnBoard(board, x + kOriginX, y + kOriginY, tooBig);
+            cells.LiveRun(x, y, 1);
         } while (reader.Next());
     }
-
-    if (tooBig) messages.Show(kTooBig);
     return ReadOutcome::Complete;
 }
 
@@ -124,9 +112,9 @@ void WriteLife105(std::ostream& out, const LifeField& board) {
     for (int y = 1; y <= LifeField::kHeight; ++y) {
         for (int x = 1; x <= LifeField::kWidth; ++x) {
             if (board.GetCell(x, y) != 1) continue;
-            char* p = std::to_chars(line, line + 12, x - static_cast<int>(kOriginX)).ptr;
+            char* p = std::to_chars(line, line + 12, x - kBoardOriginX).ptr;
             *p++ = ' ';
-            p = std::to_chars(p, p + 12, y - static_cast<int>(kOriginY)).ptr;
+            p = std::to_chars(p, p + 12, y - kBoardOriginY).ptr;
             *p++ = '\r';
             *p++ = '\n';
             out.write(line, p - line);

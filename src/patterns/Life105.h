@@ -2,21 +2,12 @@
 // Life 1.05 pattern files: the reader and the writer, over byte streams.
 
 #include "board/LifeField.h"
+#include "patterns/ReaderMessages.h"
 
 #include <iosfwd>
 #include <string>
 
-// Where the reader's messages go (message boxes in the desktop program,
-// standard error in the command-line tool).
-class ReaderMessages {
-public:
-    virtual ~ReaderMessages() = default;
-    virtual void Show(const std::string& text) = 0;
-};
-
 // The reader's messages, exact texts.
-// The file holds no cell data (it ended too early); the read stops.
-inline constexpr char kNothingHere[] = "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
 // The file does not begin with "#Life"; the read goes on with its first line.
 inline constexpr char kWrongHeader[] =
     "Wrong Format!\n\nThis is not a valid Life 1.05 file (wrong header).\n"
@@ -27,15 +18,6 @@ std::string UnsupportedRuleMessage(const std::string& ruleLine);
 inline constexpr char kBadBlockLine[] = "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
 // A cell line without two numbers; the read stops.
 inline constexpr char kBadListLine[] = "Wrong Format!\n\nThis is not a valid Life 1.05 file - aborting load.";
-// Cells fell outside the board (shown once, at the end of a complete read).
-inline constexpr char kTooBig[] =
-    "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
-    " of this program and was truncated.";
-
-enum class ReadOutcome {
-    Complete,  // ran to the end of the file (the header and too-big messages are warnings only)
-    Stopped,   // stopped by a message that ends the read
-};
 
 // Reads a pattern into board (only ever setting cells live; the caller clears
 // the board first) and the description (emptied first, then the accepted "#D"

@@ -64,3 +64,23 @@ bool ScanTwoInts(const char* p, const char* end, int64_t& first, int64_t& second
     second = b;
     return true;
 }
+
+bool ScanDecimal(const char*& p, const char* end, int64_t& value) {
+    const char* s = p;
+    while (s < end && IsSpace(*s)) ++s;
+    bool negative = false;
+    if (s < end && (*s == '+' || *s == '-')) {
+        negative = *s == '-';
+        ++s;
+    }
+    const char* digits = s;
+    int64_t magnitude = 0;
+    for (; s < end && *s >= '0' && *s <= '9'; ++s) {
+        if (magnitude < kScanIntLimit) magnitude = magnitude * 10 + (*s - '0');
+    }
+    if (s == digits) return false;
+    if (magnitude > kScanIntLimit) magnitude = kScanIntLimit;
+    value = negative ? -magnitude : magnitude;
+    p = s;
+    return true;
+}

@@ -20,3 +20,9 @@ bool ScanInt(const char*& p, const char* end, int64_t& value);
 // Matches [p, end) against "%i %i": two integers, any amount of white space
 // (none included) before and between them; whatever follows is ignored.
 bool ScanTwoInts(const char* p, const char* end, int64_t& first, int64_t& second);
+
+// Reads one decimal integer from [p, end): optional white space, an optional
+// sign, then decimal digits only (a leading 0 is just a digit). Magnitudes
+// are capped as above. On success advances p past it and returns true;
+// otherwise returns false and leaves p where it was.
+bool ScanDecimal(const char*& p, const char* end, int64_t& value);

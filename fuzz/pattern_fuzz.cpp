@@ -1,0 +1,208 @@
+// Feeds arbitrary bytes to the pattern readers the way Open and the
+// clipboard do, and checks what they promise: no crash, every cell 0 or 1, a
+// dead border, a bounded description made of whole lines of at most 78
+// characters, only the chosen reader's own messages in an order it can show
+// them, a message for every read that stops, and the board's tick left alone;
+// for the clipboard, a block within its limits that changes only when read.
+//
+// The input's length picks the name it is opened under, so that every reader
+// sees every content: length % 4 = 0 "pattern.lif", 1 "pattern.rle",
+// 2 "pattern.cells" (the content still decides first, as in Open), and 3 the
+// clipboard's cell-block reader. A failing input replays under the same name.
+#include "patterns/CellBlock.h"
+#include "patterns/Life105.h"
+#include "patterns/Life106.h"
+#include "patterns/PatternFormats.h"
+#include "patterns/Plaintext.h"
+#include "patterns/Rle.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "pattern_fuzz: %s\n", what);
+    std::abort();
+}
+
+void Check(bool condition, const char* what) {
+    if (!condition) Fail(what);
+}
+
+class RecordingMessages : public ReaderMessages {
+public:
+    void Show(const std::string& text) override {
+        Check(!text.empty(), "an empty message");
+        shown.push_back(text);
+    }
+    std::vector<std::string> shown;
+};
+
+bool BeginsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
+
+bool EndsWith(std::string_view text, std::string_view part) {
+    return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
+}
+
+bool IsRuleMessage(const std::string& m) {
+    return BeginsWith(m, "Unsupported Rule!\n\nThis file expects Life rule") &&
+           EndsWith(m, "\nwhich is not supported by this program.\nLoad aborted.");
+}
+
+// The messages that end a read, and the warnings a complete read may end
+// with, in the order they come, for each format.
+struct MessageRules {
+    std::vector<std::string> stops;
+    bool ruleStops;
+    std::vector<std::string> warnings;
+};
+
+MessageRules RulesOf(PatternFormat format) {
+    switch (format) {
+    case PatternFormat::Life105:
+        return {{kNothingHere, kBadBlockLine, kBadListLine}, true, {kTooBig}};
+    case PatternFormat::Life106:
+        return {{kLife106BadLine}, true, {kTooBig}};
+    case PatternFormat::Rle:
+        return {{kNothingHere, kRleNoHeader, kRleBadHeader, kRleBadCharacter}, true, {kRleNoEnd, kTooBig}};
+    case PatternFormat::Plaintext:
+        return {{kNothingHere, kPlaintextBadCharacter}, false, {kTooBig}};
+    }
+    Fail("an unknown format");
+}
+
+// Straight over the cell array, uninstrumented: it runs for every input and
+// reads nothing but the board's own fixed array.
+__attribute__((no_sanitize("address", "undefined"))) void CheckBoard(const LifeField& board) {
+    for (int i = 0; i < LifeField::kCells; ++i) {
+        const uint8_t v = board.cells[i];
+        if (v == 0) continue;
+        Check(v == 1, "a cell that is neither 0 nor 1");
+        Check(LifeField::OnBoard(i / LifeField::kRows, i % LifeField::kRows), "a live cell on the border");
+    }
+}
+
+void CheckDescription(const std::string& description, bool lineEndsOnly) {
+    Check(description.size() <= 1799, "a description longer than 1,799 characters");
+    // Whole lines, each ending in CR LF, each at most 78 characters. Only
+    // Life 1.05 keeps a lone CR as a character.
+    std::string_view rest(description);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        Check(end != std::string_view::npos, "a description line without CR LF");
+        Check(end <= 78, "a description line longer than 78 characters");
+        const std::string_view line = rest.substr(0, end);
+        Check(line.find('\n') == std::string_view::npos, "a line feed inside a line");
+        Check(!lineEndsOnly || line.find('\r') == std::string_view::npos, "a carriage return inside a line");
+        rest.remove_prefix(end + 2);
+    }
+}
+
+void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome, PatternFormat format) {
+    const MessageRules rules = RulesOf(format);
+    // Life 1.05's wrong-header warning can only come first, and only once.
+    std::size_t i = 0;
+    if (format == PatternFormat::Life105 && !shown.empty() && shown[0] == kWrongHeader) ++i;
+    for (std::size_t k = i; k < shown.size(); ++k)
+        Check(shown[k] != kWrongHeader, "a wrong-header warning out of place");
+    if (outcome == ReadOutcome::Stopped) {
+        Check(shown.size() == i + 1, "a stopped read without exactly one stopping message");
+        const std::string& last = shown.back();
+        bool known = rules.ruleStops && IsRuleMessage(last);
+        for (const std::string& m : rules.stops) known = known || last == m;
+        Check(known, "a stopped read whose message is not one of its reader's stopping messages");
+        return;
+    }
+    // The warnings of a complete read, each at most once and in order.
+    std::size_t next = 0;
+    for (; i < shown.size(); ++i) {
+        while (next < rules.warnings.size() && rules.warnings[next] != shown[i]) ++next;
+        Check(next < rules.warnings.size(), "a complete read with a message that is not one of its warnings");
+        ++next;
+    }
+}
+
+void ReadAsOpenDoes(const std::string& text, const std::string& path) {
+    static LifeField board;
+    board.Clear();
+    board.tick = 12345;
+    std::istringstream in(text);
+    const PatternFormat format = RecognizeFormat(in, path);
+    std::string description = "left over from before";
+    RecordingMessages messages;
+    const ReadOutcome outcome = ReadPattern(in, path, board, description, messages);
+
+    Check(board.tick == 12345, "the reader changed the tick");
+    CheckBoard(board);
+    CheckDescription(description, format != PatternFormat::Life105);
+    CheckMessages(messages.shown, outcome, format);
+}
+
+__attribute__((no_sanitize("address", "undefined"))) bool SameCells(const CellBlock& a, const CellBlock& b) {
+    return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+}
+
+// Like CheckBoard: cells 0 or 1, none live outside the block, at least one live.
+__attribute__((no_sanitize("address", "undefined"))) void CheckBlockCells(const CellBlock& block) {
+    bool any = false;
+    for (int x = 0; x < CellBlock::kMaxWidth; ++x) {
+        for (int y = 0; y < CellBlock::kMaxHeight; ++y) {
+            const uint8_t v = block.GetCell(x, y);
+            Check(v <= 1, "a block cell that is neither 0 nor 1");
+            Check(v == 0 || (x < block.width && y < block.height), "a live cell outside the block");
+            any = any || v == 1;
+        }
+    }
+    Check(any, "a block read without a live cell");
+}
+
+void ReadAsTheClipboardDoes(const std::string& text) {
+    // Something left in the block from before, which a refusal must keep.
+    static CellBlock before;
+    static CellBlock block;
+    if (before.width == 0) {
+        before.width = 3;
+        before.height = 2;
+        before.SetCell(2, 1, 1);
+    }
+    block = before;
+    const CellBlockRead read = ReadCellBlock(text, block);
+    if (read.status != CellBlockStatus::Read) {
+        Check(!read.message.empty(), "a refused block without a message");
+        Check(block.width == before.width && block.height == before.height && SameCells(block, before),
+              "a refused block that changed");
+        return;
+    }
+    Check(read.message.empty(), "a block read with a message");
+    Check(block.width >= 1 && block.width <= CellBlock::kMaxWidth, "a block width out of range");
+    Check(block.height >= 1 && block.height <= CellBlock::kMaxHeight, "a block height out of range");
+    CheckBlockCells(block);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    switch (size % 4) {
+    case 0:
+        ReadAsOpenDoes(text, "pattern.lif");
+        break;
+    case 1:
+        ReadAsOpenDoes(text, "pattern.rle");
+        break;
+    case 2:
+        ReadAsOpenDoes(text, "pattern.cells");
+        break;
+    default:
+        ReadAsTheClipboardDoes(text);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "patterns/Life106.h"
+
+#include "patterns/Description.h"
+#include "patterns/Life105.h"
+#include "patterns/LifeRule.h"
+#include "patterns/PatternParsers.h"
+#include "patterns/ScanInt.h"
+#include "patterns/TextScanner.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Enough for any cell line and more than a whole description; the rest of a
+// longer line is skipped.
+constexpr std::size_t kLineKept = 4096;
+
+bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
+
+}  // namespace
+
+ReadOutcome ReadLife106(std::istream& in, LifeField& board, std::string& description,
+                        ReaderMessages& messages) {
+    return ReadOntoBoard(board, messages,
+                         [&](CellSink& cells) { return ParseLife106(in, description, messages, cells); });
+}
+
+ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells) {
+    description.clear();
+    TextScanner text(in);
+    std::string line;
+    bool first = true;
+    while (text.ReadLine(line, kLineKept)) {
+        if (std::all_of(line.begin(), line.end(), [](char c) { return IsWhiteSpace(c); })) continue;
+        if (std::exchange(first, false) && BeginsWith(line, "#Life 1.06")) continue;
+        if (line[0] == '#') {
+            if (BeginsWith(line, "#D") || BeginsWith(line, "#C")) {
+                AppendDescriptionLine(description, std::string_view(line).substr(2));
+            } else if (BeginsWith(line, "#R") && !IsLifeRule(std::string_view(line).substr(2))) {
+                messages.Show(UnsupportedRuleMessage(line));
+                return ReadOutcome::Stopped;
+            }
+            continue;
+        }
+        const char* p = line.data();
+        const char* end = p + line.size();
+        int64_t x = 0;
+        int64_t y = 0;
+        if (!ScanDecimal(p, end, x) || !ScanDecimal(p, end, y)) {
+            messages.Show(kLife106BadLine);
+            return ReadOutcome::Stopped;
+        }
+        cells.LiveRun(x, y, 1);
+    }
+    return ReadOutcome::Complete;
+}

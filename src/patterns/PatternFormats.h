@@ -1,0 +1,28 @@
+#pragma once
+// The pattern formats as Open, Save and the command-line tool see them: one
+// entry point that recognises the format of a file and reads it, and one that
+// writes the format a file name asks for.
+
+#include "board/LifeField.h"
+#include "patterns/FormatRecognition.h"
+#include "patterns/ReaderMessages.h"
+
+#include <iosfwd>
+#include <string>
+
+// Reads the stream in the format RecognizeFormat gives it, with that format's
+// reader: only setting cells live on board (the caller clears it first),
+// emptying and then filling the description, showing the reader's messages.
+// path is the file's name as given ("" for a stream that is no file).
+ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
+                        ReaderMessages& messages);
+
+enum class SaveFormat { Life105, Rle, Plaintext };
+
+// The format Save writes to path: ".rle" RLE, ".cells" plaintext (in either
+// case), Life 1.05 for ".lif" and everything else.
+SaveFormat SaveFormatForPath(const std::string& path);
+
+// Writes the board in format. Plaintext names the pattern after the file
+// name of path without its extension ("!Name:" alone when path is empty).
+void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path);

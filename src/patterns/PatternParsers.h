@@ -1,0 +1,52 @@
+#pragma once
+// The core of every reader: it parses its format, fills the description and
+// hands the live cells to a CellSink. The public readers put them on the
+// board; the cell-block reader of the clipboard collects them in a block.
+// Each parser empties the description first and shows its own stopping
+// messages and warnings; the "too big" warning belongs to the board.
+
+#include "patterns/CellSink.h"
+#include "patterns/ReaderMessages.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Where a parser puts a pattern that has a rectangle of its own (RLE and
+// plaintext).
+enum class Placement {
+    Board,   // where Open puts it: at the file's position, or else centred
+    Origin,  // the rectangle's top-left cell at (0, 0), any position ignored
+};
+
+// The rectangle an RLE header declares.
+struct DeclaredSize {
+    bool present = false;
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells);
+ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells);
+// bareBody: the runs may come without a header (clipboard text), only with
+// Placement::Origin. declared, when given, receives the header's rectangle.
+ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells,
+                     Placement placement, bool bareBody, DeclaredSize* declared);
+// "x", then "=", blanks allowed around them: the start of an RLE header line.
+bool IsRleHeaderLine(std::string_view line);
+
+// Placement::Board reads the stream twice (the longest row decides where the
+// rows go), so the stream must be able to seek back.
+ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMessages& messages,
+                           CellSink& cells, Placement placement);
+
+// Runs parse with a sink on board, then adds the "too big" warning at the
+// end of a complete read when cells fell off the board.
+template <class Parse>
+ReadOutcome ReadOntoBoard(LifeField& board, ReaderMessages& messages, Parse parse) {
+    BoardSink sink(board);
+    const ReadOutcome outcome = parse(static_cast<CellSink&>(sink));
+    if (outcome == ReadOutcome::Complete && sink.TooBig()) messages.Show(kTooBig);
+    return outcome;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What every pattern reader shares: where its messages go and how a read ended.
+
+#include <string>
+
+// Where the reader's messages go (message boxes in the desktop program,
+// standard error in the command-line tool).
+class ReaderMessages {
+public:
+    virtual ~ReaderMessages() = default;
+    virtual void Show(const std::string& text) = 0;
+};
+
+// The file holds no cell data (it ended too early); the read stops.
+inline constexpr char kNothingHere[] = "Nothing here!\n\nThis file does not appear to contain any Life cell data.";
+
+// Cells fell outside the board (shown once, at the end of a complete read of
+// any format).
+inline constexpr char kTooBig[] =
+    "Too Big!\n\nThe life pattern in this file is larger than the life board\n"
+    " of this program and was truncated.";
+
+enum class ReadOutcome {
+    Complete,  // ran to the end of the file (warnings such as "too big" may have been shown)
+    Stopped,   // stopped by a message that ends the read
+};

@@ -1,0 +1,254 @@
+#include "patterns/Rle.h"
+
+#include "patterns/Description.h"
+#include "patterns/LifeRule.h"
+#include "patterns/LiveBounds.h"
+#include "patterns/PatternParsers.h"
+#include "patterns/RleRuns.h"
+#include "patterns/ScanInt.h"
+#include "patterns/TextScanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Enough for any header or comment line, and more than a whole description;
+// the rest of a longer line is skipped.
+constexpr std::size_t kLineKept = 4096;
+
+bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+const char* SkipBlanks(const char* p, const char* end) {
+    while (p < end && IsBlank(*p)) ++p;
+    return p;
+}
+
+// What a byte is in the runs.
+enum RunByte : uint8_t { kOtherRunByte, kDigit, kSpace, kDeadTag, kLiveTag, kRowEnd, kPatternEnd };
+
+constexpr std::array<uint8_t, 256> MakeRunBytes() {
+    std::array<uint8_t, 256> kinds{};
+    for (int c = '0'; c <= '9'; ++c) kinds[c] = kDigit;
+    for (int c = 'a'; c <= 'z'; ++c) kinds[c] = kLiveTag;  // a cell of state 1 in any program's letters
+    for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = kLiveTag;
+    kinds['b'] = kinds['.'] = kDeadTag;
+    kinds['$'] = kRowEnd;
+    kinds['!'] = kPatternEnd;
+    for (int c : {' ', '\t', '\n', '\r', '\v', '\f'}) kinds[c] = kSpace;
+    return kinds;
+}
+constexpr std::array<uint8_t, 256> kRunBytes = MakeRunBytes();
+
+struct Header {
+    int64_t width = 0;
+    int64_t height = 0;
+    std::string rule;
+};
+
+// "x = W, y = H[, rule = R]": fields "name = value" apart by commas, in any
+// order; fields of other programs are passed over. The rule runs to the end
+// of the line, as a rule may hold a comma itself ("B3/S23:T30,20").
+bool ParseHeader(std::string_view line, Header& header) {
+    const char* p = line.data();
+    const char* end = p + line.size();
+    bool haveWidth = false;
+    bool haveHeight = false;
+    for (;;) {
+        p = SkipBlanks(p, end);
+        if (p == end) break;
+        const char* name = p;
+        while (p < end && IsLetter(*p)) ++p;
+        const std::string_view field(name, static_cast<std::size_t>(p - name));
+        p = SkipBlanks(p, end);
+        if (p == end || *p != '=') return false;
+        ++p;
+        if (field == "rule") {
+            header.rule.assign(p, end);
+            break;
+        }
+        if (field == "x" || field == "y") {
+            int64_t value = 0;
+            if (!ScanDecimal(p, end, value) || value < 0) return false;
+            (field == "x" ? header.width : header.height) = value;
+            (field == "x" ? haveWidth : haveHeight) = true;
+        } else {
+            while (p < end && *p != ',') ++p;
+        }
+        p = SkipBlanks(p, end);
+        if (p == end) break;
+        if (*p != ',') return false;
+        ++p;
+    }
+    return haveWidth && haveHeight;
+}
+
+bool IsEmptyRule(std::string_view rule) {
+    return std::all_of(rule.begin(), rule.end(), [](char c) { return IsWhiteSpace(c); });
+}
+
+struct Position {
+    bool given = false;
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// "#CXRLE Pos=x,y Gen=g": only the position matters here.
+void ReadPosition(std::string_view line, Position& position) {
+    const std::size_t at = line.find("Pos=");
+    if (at == std::string_view::npos) return;
+    const char* p = line.data() + at + 4;
+    const char* end = line.data() + line.size();
+    int64_t x = 0;
+    int64_t y = 0;
+    if (!ScanDecimal(p, end, x) || p == end || *p != ',') return;
+    ++p;
+    if (!ScanDecimal(p, end, y)) return;
+    position = {true, x, y};
+}
+
+void TakeCommentLine(std::string_view line, std::string& description, Position& position) {
+    if (BeginsWith(line, "#CXRLE")) {
+        ReadPosition(line, position);
+    } else if (line.size() >= 2 && std::string_view("CcNOD").find(line[1]) != std::string_view::npos) {
+        AppendDescriptionLine(description, line.substr(2));
+    }
+}
+
+}  // namespace
+
+bool IsRleHeaderLine(std::string_view line) {
+    const char* end = line.data() + line.size();
+    const char* p = SkipBlanks(line.data(), end);
+    if (p == end || *p != 'x') return false;
+    p = SkipBlanks(p + 1, end);
+    return p < end && *p == '=';
+}
+
+ReadOutcome ReadRle(std::istream& in, LifeField& board, std::string& description, ReaderMessages& messages) {
+    return ReadOntoBoard(board, messages, [&](CellSink& cells) {
+        return ParseRle(in, description, messages, cells, Placement::Board, false, nullptr);
+    });
+}
+
+ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages& messages, CellSink& cells,
+                     Placement placement, bool bareBody, DeclaredSize* declared) {
+    description.clear();
+    TextScanner text(in);
+    std::string line;
+    Position position;
+    Header header;
+    bool haveHeader = false;
+
+    // Comment lines, then the header (in a bare body: the first runs).
+    for (;;) {
+        int c = text.Peek();
+        while (IsWhiteSpace(c)) {
+            text.Get();
+            c = text.Peek();
+        }
+        if (c == TextScanner::kEnd) {
+            messages.Show(kNothingHere);
+            return ReadOutcome::Stopped;
+        }
+        if (c == '#') {
+            text.ReadLine(line, kLineKept);
+            TakeCommentLine(line, description, position);
+            continue;
+        }
+        const bool marked = bareBody && text.Mark();
+        text.ReadLine(line, kLineKept);
+        if (IsRleHeaderLine(line)) {
+            if (!ParseHeader(line, header)) {
+                messages.Show(kRleBadHeader);
+                return ReadOutcome::Stopped;
+            }
+            haveHeader = true;
+        } else if (!marked || !text.Rewind()) {
+            messages.Show(kRleNoHeader);
+            return ReadOutcome::Stopped;
+        }
+        break;
+    }
+
+    if (!IsEmptyRule(header.rule) && !IsLifeRule(header.rule)) {
+        messages.Show(UnsupportedRuleNamed(header.rule));
+        return ReadOutcome::Stopped;
+    }
+    if (declared != nullptr) *declared = {haveHeader, header.width, header.height};
+
+    int64_t left = 0;
+    int64_t top = 0;
+    if (placement == Placement::Board) {
+        left = position.given ? position.x : -(header.width / 2);
+        top = position.given ? position.y : -(header.height / 2);
+    }
+
+    // The runs, a buffer at a time. Counts and positions stop growing far off
+    // the board, so neither a count of billions nor billions of runs cost
+    // more than reading them.
+    int64_t column = 0;
+    int64_t row = 0;
+    int64_t count = 0;
+    bool counted = false;
+    for (;;) {
+        const std::string_view chunk = text.Buffered();
+        if (chunk.empty()) {
+            messages.Show(kRleNoEnd);
+            return ReadOutcome::Complete;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
+        const auto* end = p + chunk.size();
+        while (p < end) {
+            const unsigned char c = *p++;
+            const uint8_t kind = kRunBytes[c];
+            if (kind == kDigit) {
+                count = std::min<int64_t>(count * 10 + (c - '0'), kScanIntLimit);
+                counted = true;
+                continue;
+            }
+            if (kind == kSpace) continue;
+            const int64_t n = counted ? count : 1;
+            count = 0;
+            counted = false;
+            if (kind == kDeadTag) {
+                column = AddUpToFarOff(column, n);
+            } else if (kind == kLiveTag) {
+                if (n > 0) cells.LiveRun(left + column, top + row, n);
+                column = AddUpToFarOff(column, n);
+            } else if (kind == kRowEnd) {
+                row = AddUpToFarOff(row, n);
+                column = 0;
+            } else if (kind == kPatternEnd) {
+                return ReadOutcome::Complete;
+            } else {
+                messages.Show(kRleBadCharacter);
+                return ReadOutcome::Stopped;
+            }
+        }
+        text.Skip(chunk.size());
+    }
+}
+
+void WriteRle(std::ostream& out, const LifeField& board) {
+    const LiveBounds box = LiveBoundsOf(board);
+    const int x = box.any ? box.left - kBoardOriginX : 0;
+    const int y = box.any ? box.top - kBoardOriginY : 0;
+    const std::string head = "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " +
+                             std::to_string(box.Width()) + ", y = " + std::to_string(box.Height()) +
+                             ", rule = B3/S23\n";
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    RleRunWriter runs(out, box.Width(), box.Height());
+    uint8_t row[LifeField::kWidth];
+    for (int r = box.top; box.any && r <= box.bottom; ++r) {
+        for (int i = 0; i < box.Width(); ++i) row[i] = board.GetCell(box.left + i, r);
+        runs.Row(row, box.Width());
+    }
+    runs.Finish();
+}

@@ -1,0 +1,198 @@
+// petrisso-cli with every pattern format: IN in any of them, OUT in the
+// format of its extension or of --format, and boards that survive the trip.
+
+#include "patterns/Life105.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+
+class CliFormats : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/petrisso-cli-formats-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    RunResult Cli(const std::vector<std::string>& args) {
+        const std::string outFile = PathOf(".stdout"), errFile = PathOf(".stderr");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
+            std::vector<std::string> copy = args;
+            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
+            for (std::string& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(PETRISSO_CLI, argv.data());
+            _exit(123);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+        RunResult run{code, Get(outFile), Get(errFile)};
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return run;
+    }
+
+    fs::path dir;
+};
+
+const std::string kGliderLife105 = "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n";
+const std::string kGliderRle = "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
+
+TEST_F(CliFormats, ReadsEveryFormatAndWritesTheFormatOfTheExtension) {
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"glider.rle", "#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$\n3o!\n"},
+        {"glider.cells", "!Name: Glider\n.O\n..O\nOOO\n"},
+        {"glider106.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+        {"glider105.lif", "#Life 1.05\n#D A glider\n#P -1 -1\n.*\n..*\n***\n"},
+        {"glider.txt", "x = 3, y = 3\nbo$2bo$3o!\n"},  // the content decides
+    };
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"out.rle", kGliderRle},
+        {"OUT.RLE", kGliderRle},
+        {"out.cells", "!Name: out\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {"out.lif", kGliderLife105},
+        {"out.txt", kGliderLife105},
+        {"out", kGliderLife105},
+    };
+    for (const auto& [in, content] : inputs) {
+        Put(PathOf(in), content);
+        for (const auto& [out, expected] : outputs) {
+            const RunResult run = Cli({"evolve", "-n", "0", PathOf(in), PathOf(out)});
+            EXPECT_EQ(run.status, 0) << in << " -> " << out << ": " << run.err;
+            EXPECT_EQ(run.err, "") << in << " -> " << out;
+            EXPECT_EQ(Get(PathOf(out)), expected) << in << " -> " << out;
+            fs::remove(PathOf(out));
+        }
+    }
+}
+
+TEST_F(CliFormats, FormatOptionChoosesTheFormatWhateverTheName) {
+    Put(PathOf("g.rle"), kGliderRle);
+    struct Case {
+        std::vector<std::string> options;
+        std::string out;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "-", kGliderLife105},
+        {{"--format", "rle"}, "-", kGliderRle},
+        {{"--format=cells"}, "-", "!Name:\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {{"--format", "cells"}, PathOf("named.lif"), "!Name: named\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {{"--format", "lif"}, PathOf("named.rle"), kGliderLife105},
+        {{"--format=rle"}, PathOf("named.cells"), kGliderRle},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"evolve"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"-n", "0", PathOf("g.rle"), c.out});
+        const RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
+        EXPECT_EQ(c.out == "-" ? run.out : Get(c.out), c.expected) << c.out;
+    }
+}
+
+// A 50 % board through RLE, plaintext and back to Life 1.05, evolved on the
+// way, ends exactly where evolving it directly does.
+TEST_F(CliFormats, BoardsSurviveEveryFormat) {
+    std::mt19937 random(3);
+    LifeField board;
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y) board.SetCell(x, y, random() % 2);
+    std::ostringstream text;
+    WriteLife105(text, board);
+    Put(PathOf("start.lif"), text.str());
+
+    ASSERT_EQ(Cli({"evolve", "-n", "3", PathOf("start.lif"), PathOf("direct.lif")}).status, 0);
+    ASSERT_EQ(Cli({"evolve", "-n", "1", PathOf("start.lif"), PathOf("a.rle")}).status, 0);
+    ASSERT_EQ(Cli({"evolve", "-n", "1", PathOf("a.rle"), PathOf("b.cells")}).status, 0);
+    ASSERT_EQ(Cli({"evolve", "-n", "1", PathOf("b.cells"), PathOf("c.lif")}).status, 0);
+    EXPECT_EQ(Get(PathOf("c.lif")), Get(PathOf("direct.lif")));
+
+    // The empty board too, which a Life 1.05 file cannot bring back.
+    Put(PathOf("empty.rle"), "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n");
+    RunResult run = Cli({"evolve", "-n", "0", PathOf("empty.rle"), PathOf("empty.cells")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = Cli({"evolve", "-n", "0", PathOf("empty.cells"), PathOf("again.rle")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Get(PathOf("again.rle")), Get(PathOf("empty.rle")));
+}
+
+TEST_F(CliFormats, RefusedFilesOfEveryFormatWriteNothing) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n",
+         "Unsupported Rule!\n\nThis file expects Life rule B36/S23\nwhich is not supported by this program.\n"
+         "Load aborted.\n"},
+        {"x = , y = \no!\n", "Wrong Format!\n\nThis is not a valid RLE file (bad header line) - aborting load.\n"},
+        {"!Name: x\nO#O\n",
+         "Wrong Format!\n\nThis is not a valid plaintext file (unexpected character in a row) - aborting load.\n"},
+        {"#Life 1.06\n1 one\n", "Wrong Format!\n\nThis is not a valid Life 1.06 file - aborting load.\n"},
+    };
+    for (const auto& [content, err] : cases) {
+        Put(PathOf("in.rle"), content);
+        const RunResult run =
+            Cli({"evolve", "-n", "0", "--format", "cells", PathOf("in.rle"), PathOf("out.cells")});
+        EXPECT_EQ(run.status, 2) << content;
+        EXPECT_EQ(run.err, err) << content;
+        EXPECT_FALSE(fs::exists(PathOf("out.cells"))) << content;
+    }
+}
+
+TEST_F(CliFormats, WrongFormatOptionsAreUsageErrors) {
+    Put(PathOf("g.rle"), kGliderRle);
+    const std::string in = PathOf("g.rle"), out = PathOf("out.rle");
+    const std::vector<std::vector<std::string>> wrong = {
+        {"evolve", "-n", "0", "--format", "txt", in, out},
+        {"evolve", "-n", "0", "--format=", in, out},
+        {"evolve", "-n", "0", "--format=RLE", in, out},
+        {"evolve", "-n", "0", "--format", "rle", "--format", "cells", in, out},
+        {"evolve", "-n", "0", in, out, "--format"},
+    };
+    for (const auto& args : wrong) {
+        const RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 1) << args[4];
+        EXPECT_EQ(run.err.rfind("petrisso-cli: --format", 0), 0u) << run.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+
+    const RunResult help = Cli({"--help"});
+    EXPECT_NE(help.out.find("--format lif|rle|cells"), std::string::npos);
+    EXPECT_NE(help.out.find("RLE, plaintext, Life 1.06 or Life 1.05"), std::string::npos);
+}
+
+}  // namespace

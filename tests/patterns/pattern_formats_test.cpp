@@ -1,0 +1,202 @@
+// The formats as Open, Save and the command-line tool meet them: which
+// reader a file goes to, which format a name asks for, Life 1.05 read
+// exactly as before, and boards that come back cell for cell through every
+// writer.
+
+#include "patterns/Life105.h"
+#include "patterns/PatternFormats.h"
+#include "support/PatternTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* FormatName(PatternFormat f) {
+    switch (f) {
+    case PatternFormat::Life105: return "Life 1.05";
+    case PatternFormat::Life106: return "Life 1.06";
+    case PatternFormat::Rle: return "RLE";
+    case PatternFormat::Plaintext: return "plaintext";
+    }
+    return "?";
+}
+
+TEST(PatternFormats, RecognisedByContentFirstAndByExtensionSecond) {
+    using F = PatternFormat;
+    struct Case {
+        std::string content;
+        std::string path;
+        PatternFormat expected;
+    };
+    const std::vector<Case> cases = {
+        // The content decides, whatever the name.
+        {"#Life 1.06\n0 0\n", "a.lif", F::Life106},
+        {"\r\n\n#Life 1.06\n0 0\n", "a.rle", F::Life106},
+        {"#Life 1.05\n0 0\n", "a.rle", F::Life105},
+        {"#Life\n#P 0 0\n*\n", "a.cells", F::Life105},
+        {"!Name: g\n.O\n", "a.lif", F::Plaintext},
+        {".O.\n..O\nOOO\n", "", F::Plaintext},
+        {"*.* \n", "a.rle", F::Plaintext},
+        {"x = 3, y = 3\nbo$2bo$3o!\n", "a.lif", F::Rle},
+        {"#C c\n#N n\n\n  x=1,y=1\no!\n", "", F::Rle},
+        // Otherwise the name.
+        {"#P 0 0\n*.*\n", "a.rle", F::Rle},
+        {"0 0\n1 1\n", "a.CELLS", F::Plaintext},
+        {"bo$2bo$3o!\n", "dir/g.Rle", F::Rle},
+        {"", "a.cells", F::Plaintext},
+        // And everything else is Life 1.05, headerless files included.
+        {"#P 0 0\n*.*\n", "", F::Life105},
+        {"#D d\n#N\n0 0\n", "a.lif", F::Life105},
+        {"bo$2bo$3o!\n", "g.lif", F::Life105},
+        {"x\n", "", F::Life105},
+        {"", "", F::Life105},
+        {"0 0\n", "rle", F::Life105},
+        {"0 0\n", "a.rle.txt", F::Life105},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.content);
+        EXPECT_STREQ(FormatName(RecognizeFormat(in, c.path)), FormatName(c.expected))
+            << "\"" << c.content << "\" named " << c.path;
+        // The stream is left at its start for the reader.
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
+    }
+}
+
+TEST(PatternFormats, AStreamThatCannotSeekIsJudgedByItsName) {
+    const std::vector<std::pair<std::string, PatternFormat>> names = {{"a.rle", PatternFormat::Rle},
+                                                                     {"a", PatternFormat::Life105}};
+    for (const auto& [path, expected] : names) {
+        GeneratedStreambuf source("#Life 1.06\n", "", 0, "", false);
+        std::istream in(&source);
+        EXPECT_EQ(RecognizeFormat(in, path), expected) << path;
+        EXPECT_EQ(source.produced(), 0u) << path;
+    }
+}
+
+struct Read {
+    ReadOutcome outcome;
+    Cells cells;
+    std::string description;
+    std::vector<std::string> messages;
+    bool operator==(const Read&) const = default;
+};
+
+template <class Reader>
+Read ReadWith(Reader reader, const std::string& content) {
+    std::istringstream in(content);
+    LifeField board;
+    std::string description;
+    RecordingMessages messages;
+    const ReadOutcome outcome = reader(in, board, description, messages);
+    return {outcome, LiveCells(board), description, messages.shown};
+}
+
+// Whatever shows no other format reads as it always has.
+TEST(PatternFormats, Life105IsReadExactlyAsBefore) {
+    const std::vector<std::string> files = {
+        "#Life 1.05\r\n#D A glider\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n",
+        "#P 0 0\r\n*.*\r\n",                // no header: a warning, then the block
+        "0 0\r\n500 0\r\n",                 // no header, list lines, one off the board
+        "junk\r\n",                         // no header, then a bad list line
+        "#Life 1.05\r\n#R 34/3\r\n0 0\r\n",  // another rule
+        "#Life 1.05\r\n#N\r\n",             // an empty board as written
+        "",
+        "\r\n\n",
+        Bytes("#Li\0fe\r\n0 0\r\n"),
+    };
+    for (const std::string& file : files) {
+        const Read direct = ReadWith(ReadLife105, file);
+        const Read throughOpen = ReadWith(
+            [](std::istream& in, LifeField& board, std::string& description, ReaderMessages& messages) {
+                return ReadPattern(in, "pattern.lif", board, description, messages);
+            },
+            file);
+        EXPECT_TRUE(direct == throughOpen) << file;
+    }
+}
+
+TEST(PatternFormats, EveryFormatReachesItsReader) {
+    const Cells glider = {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}};
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"glider.lif", "#Life 1.05\n#P -1 -1\n.*\n..*\n***\n"},
+        {"glider.lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+        {"glider.rle", "#C A glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"glider.cells", "!Name: Glider\n.O\n..O\nOOO\n"},
+    };
+    for (const auto& [path, file] : files) {
+        std::istringstream in(file);
+        LifeField board;
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadPattern(in, path, board, description, messages), ReadOutcome::Complete) << file;
+        EXPECT_TRUE(messages.shown.empty()) << file;
+        EXPECT_EQ(LiveCells(board), Sorted(glider)) << file;
+    }
+}
+
+TEST(PatternFormats, TheExtensionChoosesTheFormatSaved) {
+    const std::vector<std::pair<std::string, SaveFormat>> cases = {
+        {"a.rle", SaveFormat::Rle},         {"/x/y/A.RLE", SaveFormat::Rle},  {"a.cells", SaveFormat::Plaintext},
+        {"a.Cells", SaveFormat::Plaintext}, {"a.lif", SaveFormat::Life105},  {"a.txt", SaveFormat::Life105},
+        {"a", SaveFormat::Life105},         {"a.rle/b", SaveFormat::Life105}, {"", SaveFormat::Life105},
+    };
+    for (const auto& [path, format] : cases) EXPECT_EQ(SaveFormatForPath(path), format) << path;
+
+    // Plaintext is named after the file.
+    std::ostringstream out;
+    WritePattern(out, LifeField{}, SaveFormat::Plaintext, "/some/where/My glider.cells");
+    EXPECT_EQ(out.str(), "!Name: My glider\n");
+}
+
+// Written in any format and read back, by its name or by its content alone,
+// a board comes back cell for cell.
+TEST(PatternFormats, EveryWriterRoundTrips) {
+    struct Board {
+        const char* name;
+        LifeField board;
+    };
+    const std::vector<Board> boards = {
+        {"empty", LifeField{}},
+        {"corners", BoardWithCells({{1, 1}, {300, 1}, {1, 200}, {300, 200}})},
+        {"one cell at the right edge", BoardWithCells({{300, 57}})},
+        {"3 %", RandomBoard(1, 3)},
+        {"50 %", RandomBoard(2, 50)},
+        {"full", RandomBoard(3, 100)},
+    };
+    const std::vector<std::pair<SaveFormat, std::string>> formats = {
+        {SaveFormat::Life105, "board.lif"},
+        {SaveFormat::Rle, "board.rle"},
+        {SaveFormat::Plaintext, "board.cells"},
+    };
+    for (const auto& [format, path] : formats) {
+        for (const Board& b : boards) {
+            std::ostringstream out;
+            WritePattern(out, b.board, format, path);
+            for (const std::string& readPath : {path, std::string()}) {
+                std::istringstream in(out.str());
+                LifeField back;
+                std::string description = "old";
+                RecordingMessages messages;
+                const ReadOutcome outcome = ReadPattern(in, readPath, back, description, messages);
+                const std::string what = path + " of " + b.name + " read as \"" + readPath + "\"";
+                for (int i = 0; i < LifeField::kCells; ++i)
+                    ASSERT_EQ(back.cells[i], b.board.cells[i]) << what << ", cell index " << i;
+                if (format == SaveFormat::Life105 && LiveCells(b.board).empty()) {
+                    // As ever, an empty Life 1.05 board reads back as "Nothing here!".
+                    EXPECT_EQ(messages.shown, std::vector<std::string>{kNothingHere}) << what;
+                    continue;
+                }
+                EXPECT_EQ(outcome, ReadOutcome::Complete) << what;
+                EXPECT_TRUE(messages.shown.empty()) << what;
+                EXPECT_EQ(description, format == SaveFormat::Plaintext ? "Name: board\r\n" : "") << what;
+            }
+        }
+    }
+}
+
+}  // namespace

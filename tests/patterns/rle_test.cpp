@@ -1,0 +1,250 @@
+// Reading and writing RLE files: the forms of the format, placement, rules,
+// the description, bad input, and the exact text written.
+
+#include "patterns/Life105.h"
+#include "patterns/Rle.h"
+#include "support/PatternTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string NothingHere = kNothingHere;
+const std::string TooBig = kTooBig;
+const std::string NoHeader = kRleNoHeader;
+const std::string BadHeader = kRleBadHeader;
+const std::string BadCharacter = kRleBadCharacter;
+const std::string NoEnd = kRleNoEnd;
+
+std::string RuleMessage(const std::string& rule) {
+    return "Unsupported Rule!\n\nThis file expects Life rule " + rule +
+           "\nwhich is not supported by this program.\nLoad aborted.";
+}
+
+// The glider "bo$2bo$3o!" with its 3 x 3 rectangle's top-left cell at (x, y).
+Cells Glider(int x, int y) { return {{x + 1, y}, {x + 2, y + 1}, {x, y + 2}, {x + 1, y + 2}, {x + 2, y + 2}}; }
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    ReadOutcome outcome;
+    std::vector<std::string> messages;
+    Cells cells;
+    std::string description = "";
+};
+
+std::vector<ReadCase> ReadCases() {
+    const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome stop = ReadOutcome::Stopped;
+
+    std::string alternating;  // 200 items on one line of 200 characters
+    for (int i = 0; i < 100; ++i) alternating += "ob";
+    Cells everyOther;
+    for (int x = 50; x < 250; x += 2) everyOther.emplace_back(x, 100);
+
+    // 22 comment lines of 78 characters make 1,760 characters with their line
+    // ends; a 23rd does not fit, a line of 37 characters then does (1,799).
+    std::string longComments, longDescription;
+    for (int i = 0; i < 23; ++i) longComments += "#C" + std::string(78, static_cast<char>('a' + i)) + "\n";
+    for (int i = 0; i < 22; ++i) longDescription += std::string(78, static_cast<char>('a' + i)) + "\r\n";
+    longComments += "#C" + std::string(37, 'z') + "\n";
+    longDescription += std::string(37, 'z') + "\r\n";
+
+    return {
+        // The format's forms.
+        {"Glider", "#N Glider\n#O Someone\n#C A small ship.\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", done, {},
+         Glider(149, 99), " Glider\r\n Someone\r\n A small ship.\r\n"},
+        {"CompactHeaderAndCrLf", "#c lower case\r\nx=3,y=3,rule=b3/s23\r\nbo$2bo$3o!\r\n", done, {}, Glider(149, 99),
+         " lower case\r\n"},
+        {"ItemsSplitByBlanksAndLineEnds", "x = 5, y = 3\r\n2ob2o$\r\n3bo\r$ 5o !\r\n", done, {},
+         Joined({{148, 99}, {149, 99}, {151, 99}, {152, 99}, {151, 100}}, RowOfCells(101, 148, 152))},
+        {"LoneCrLineEnds", "#D old style\rx = 3, y = 3\rbo$2bo$\r3o!\r", done, {}, Glider(149, 99),
+         " old style\r\n"},
+        {"RowSkips", "x = 1, y = 5\no4$o!", done, {}, {{150, 98}, {150, 102}}},
+        {"DotDeadOtherLettersLive", "x = 6, y = 1\no.xAzb!", done, {},
+         {{147, 100}, {149, 100}, {150, 100}, {151, 100}}},
+        {"LineLongerThan70", "x = 200, y = 1\n" + alternating + "!\n", done, {}, everyOther},
+        {"CountZero", "x = 2, y = 1\n0o2o!", done, {}, {{149, 100}, {150, 100}}},
+        {"AnythingAfterEndIgnored", Bytes("x = 1, y = 1\no!\nnot RLE \x01\xff\0 $$ 3o\n"), done, {}, {{150, 100}}},
+        {"EmptyPattern", "x = 0, y = 0, rule = B3/S23\n!\n", done, {}, {}},
+        {"BlankLinesBeforeHeader", "\n\n  x = 1, y = 1\no!", done, {}, {{150, 100}}},
+
+        // Placement.
+        {"EvenSizeRoundsDown", "x = 4, y = 2\n4o$o2bo!", done, {},
+         Joined(RowOfCells(99, 148, 151), {{148, 100}, {151, 100}})},
+        {"Position", "#CXRLE Pos=-149,-99 Gen=12\nx = 2, y = 1\n2o!", done, {}, {{1, 1}, {2, 1}}},
+        {"PositionPartlyOffBoard", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!", done, {TooBig}, {{300, 100}}},
+        {"RunsPastTheRectangle", "x = 2, y = 2\n4o2$o!", done, {}, Joined(RowOfCells(99, 149, 152), {{149, 101}})},
+        {"OtherHashLinesLeftAlone", "#CXRLE Pos=0,0\n#r 34/3\n#P 5 5\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
+
+        // Rules.
+        {"RuleB3S23", "x = 1, y = 1, rule = B3/S23\no!", done, {}, {{150, 100}}},
+        {"RuleMixedCaseWithBlanks", "x = 1, y = 1, rule =  b3/S23 \no!", done, {}, {{150, 100}}},
+        {"Rule23/3", "x = 1, y = 1, rule = 23/3\no!", done, {}, {{150, 100}}},
+        {"RuleEmpty", "x = 1, y = 1, rule =\no!", done, {}, {{150, 100}}},
+        {"OtherRule", "#C kept\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", stop, {RuleMessage("B36/S23")}, {},
+         " kept\r\n"},
+        {"SurvivalFirst", "x = 3, y = 3, rule = S23/B3\nbo$2bo$3o!", stop, {RuleMessage("S23/B3")}, {}},
+        {"BoundedPlane", "x = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!", stop,
+         {RuleMessage("B3/S23:P300,200")}, {}},
+
+        // Description.
+        {"LongCommentCutInPieces", "#C" + std::string(100, 'q') + "\nx = 0, y = 0\n!", done, {}, {},
+         std::string(78, 'q') + "\r\n" + std::string(22, 'q') + "\r\n"},
+        {"DescriptionLimit", longComments + "x = 0, y = 0\n!", done, {}, {}, longDescription},
+
+        // Bad input.
+        {"Empty", "", stop, {NothingHere}, {}},
+        {"OnlyComments", "#C a\n#N b\n\n", stop, {NothingHere}, {}, " a\r\n b\r\n"},
+        {"NoHeader", "#C comment\nbo$2bo$3o!", stop, {NoHeader}, {}, " comment\r\n"},
+        {"HeaderWithoutNumbers", "x = , y = \no!", stop, {BadHeader}, {}},
+        {"HeaderWithoutY", "x = 3\no!", stop, {BadHeader}, {}},
+        {"HeaderNegative", "x = -3, y = 1\no!", stop, {BadHeader}, {}},
+        {"MissingEnd", "x = 3, y = 3\nbo$2bo$3o", done, {NoEnd}, Glider(149, 99)},
+        {"MissingEndAndTooBig", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o", done, {NoEnd, TooBig}, {{300, 100}}},
+        {"BinaryBytes", "x = 2, y = 1\no\x01\xffo!", stop, {BadCharacter}, {{149, 100}}},
+        {"NulByte", Bytes("x = 2, y = 1\no\0o!"), stop, {BadCharacter}, {{149, 100}}},
+        {"HugeLiveCount", "x = 1, y = 1\n4000000000o!", done, {TooBig}, RowOfCells(100, 150, 300)},
+        {"HugeDeadCount", "x = 1, y = 1\n4000000000bo$o!", done, {TooBig}, {{150, 101}}},
+        {"HugeRowSkip", "x = 1, y = 1\n4000000000$o!", done, {TooBig}, {}},
+        {"CountPast64Bits", "x = 1, y = 1\n99999999999999999999999999bo$o!", done, {TooBig}, {{150, 101}}},
+        {"HugeRectangle", "x = 4000000000, y = 4000000000\no!", done, {TooBig}, {}},
+    };
+}
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class RleReadTable : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(RleReadTable, ReadsAsExpected) {
+    const ReadCase& c = GetParam();
+    std::istringstream in(c.file);
+    LifeField board;
+    board.tick = 5;
+    std::string description = "left over";
+    RecordingMessages messages;
+    EXPECT_EQ(ReadRle(in, board, description, messages), c.outcome);
+    EXPECT_EQ(messages.shown, c.messages);
+    EXPECT_EQ(LiveCells(board), Sorted(c.cells));
+    EXPECT_EQ(description, c.description);
+    EXPECT_TRUE(BorderIsDead(board));
+    EXPECT_TRUE(OnlyZeroOrOne(board));
+    EXPECT_EQ(board.tick, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RleReadTable, ::testing::ValuesIn(ReadCases()),
+                         [](const ::testing::TestParamInfo<ReadCase>& test) {
+                             std::string name = test.param.name;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
+
+TEST(RleReader, MessageTextsAreExact) {
+    EXPECT_EQ(NoHeader, "Wrong Format!\n\nThis is not a valid RLE file (no \"x = \" header line) - aborting load.");
+    EXPECT_EQ(BadHeader, "Wrong Format!\n\nThis is not a valid RLE file (bad header line) - aborting load.");
+    EXPECT_EQ(BadCharacter,
+              "Wrong Format!\n\nThis is not a valid RLE file (unexpected character in the cell data) - aborting load.");
+    EXPECT_EQ(NoEnd, "Wrong Format!\n\nThis RLE file does not end with \"!\" and may be incomplete.\n"
+                     "The cells found were loaded.");
+}
+
+TEST(RleReader, OnlySetsCellsLive) {
+    LifeField board;
+    board.SetCell(10, 10, 1);
+    std::istringstream in("x = 3, y = 1\nobo!");
+    std::string description;
+    RecordingMessages messages;
+    EXPECT_EQ(ReadRle(in, board, description, messages), ReadOutcome::Complete);
+    EXPECT_EQ(LiveCells(board), (Cells{{10, 10}, {149, 100}, {151, 100}}));
+}
+
+// Counts and file sizes cost reading time only: memory stays where it was and
+// a count is never walked cell by cell.
+TEST(RleReader, HugeInputsInBoundedMemory) {
+    constexpr uint64_t k100MB = 100u * 1024 * 1024;
+    struct HugeCase {
+        const char* name;
+        std::string prefix, unit;
+        uint64_t count;
+        std::string suffix;
+        std::vector<std::string> messages;
+        std::size_t liveCells;
+    };
+    const std::vector<HugeCase> cases = {
+        // One 100 MB line of runs: the first 150 cells of the row fit.
+        {"100MB line", "x = 2, y = 1\n", "ob", k100MB / 2, "!", {TooBig}, 76},
+        // Ten million counts of four billion, then one cell far away.
+        {"10M huge counts", "x = 1, y = 1\n", "4000000000b", 10'000'000, "o$4000000000$o!", {TooBig}, 0},
+        // 100 MB of comment lines before the header.
+        {"100MB of comments", "", "#C " + std::string(1021, 'c') + "\n", k100MB / 1024, "x = 1, y = 1\no!", {}, 1},
+    };
+    const long before = PeakResidentKilobytes();
+    for (const HugeCase& c : cases) {
+        GeneratedStreambuf source(c.prefix, c.unit, c.count, c.suffix);
+        std::istream in(&source);
+        LifeField board;
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadRle(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(messages.shown, c.messages) << c.name;
+        EXPECT_EQ(LiveCells(board).size(), c.liveCells) << c.name;
+        EXPECT_LE(description.size(), 1799u) << c.name;
+        EXPECT_EQ(source.produced(), c.prefix.size() + c.unit.size() * c.count + c.suffix.size()) << c.name;
+    }
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+}
+
+std::string Written(const LifeField& board) {
+    std::ostringstream out;
+    WriteRle(out, board);
+    return out.str();
+}
+
+TEST(RleWriter, WritesExactFormat) {
+    struct Case {
+        const char* name;
+        Cells cells;
+        std::string file;
+    };
+    const std::vector<Case> cases = {
+        {"empty board", {}, "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n"},
+        {"glider", Glider(149, 99), "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"empty rows and trailing dead cells", {{1, 1}, {3, 1}, {2, 4}},
+         "#CXRLE Pos=-149,-99\nx = 3, y = 4, rule = B3/S23\nobo3$bo!\n"},
+        {"a whole row", RowOfCells(200, 1, 300), "#CXRLE Pos=-149,100\nx = 300, y = 1, rule = B3/S23\n300o!\n"},
+    };
+    for (const Case& c : cases) {
+        LifeField board = BoardWithCells(c.cells);
+        board.tick = 9;
+        EXPECT_EQ(Written(board), c.file) << c.name;
+    }
+}
+
+// Lines of at most 70 characters, each ending with a whole item, "!" only at
+// the end: checked on a board of many short runs.
+TEST(RleWriter, LinesStayWithin70CharactersWithoutSplittingItems) {
+    const std::string file = Written(RandomBoard(11, 50));
+    std::istringstream lines(file);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("#CXRLE Pos=", 0), 0u);
+    std::getline(lines, line);
+    EXPECT_EQ(line, "x = 300, y = 200, rule = B3/S23");
+    const std::regex items("([0-9]*[bo$])*([0-9]*[bo$]|!)");
+    int runLines = 0;
+    while (std::getline(lines, line)) {
+        ++runLines;
+        EXPECT_LE(line.size(), 70u) << line;
+        EXPECT_TRUE(std::regex_match(line, items)) << line;
+        EXPECT_EQ(line.find('!') != std::string::npos, lines.peek() == EOF) << line;
+    }
+    EXPECT_GT(runLines, 500);
+    EXPECT_EQ(file.back(), '\n');
+}
+
+}  // namespace
