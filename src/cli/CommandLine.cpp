@@ -43,6 +43,25 @@ bool ParseFormat(const std::string& text, SaveFormat& format) {
     return true;
 }
 
+enum class OptionValue { None, Given, Missing };
+
+// Whether args[i] is the option name with its value: "name VALUE", or glued
+// to it, "-nVALUE" for a short option and "--name=VALUE" for a long one. On
+// Given, value holds it and i stands on the last argument taken.
+OptionValue TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                      std::string& value) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) return OptionValue::Missing;
+        value = args[++i];
+        return OptionValue::Given;
+    }
+    const std::string glued = name.rfind("--", 0) == 0 ? name + "=" : name;
+    if (arg.rfind(glued, 0) != 0) return OptionValue::None;
+    value = arg.substr(glued.size());
+    return OptionValue::Given;
+}
+
 }  // namespace
 
 // The manual page is made from this text by help2man: further usage lines
@@ -68,9 +87,10 @@ const char* UsageText() {
            "been written completely.\n"
            "\n"
            "Options:\n"
-           "  -n N        evolve: the number of generations to compute\n"
-           "  -h, --help  show this help and exit\n"
-           "  --version   show the version and exit\n"
+           "  -n N          evolve: the number of generations to compute\n"
+           "  --format F    evolve: write OUT as lif, rle or cells, whatever its name\n"
+           "  -h, --help    show this help and exit\n"
+           "  --version     show the version and exit\n"
            "\n"
            "Exit status:\n"
            "  0  done (warnings about the file may have been shown)\n"
@@ -99,37 +119,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!optionsEnded && arg == "--") {
+        std::string value;
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            paths.push_back(arg);
+        } else if (arg == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (arg == "-n" || arg.rfind("-n", 0) == 0)) {
-            std::string value;
-            if (arg == "-n") {
-                if (i + 1 >= args.size()) return Invalid("-n needs a number of generations");
-                value = args[++i];
-            } else {
-                value = arg.substr(2);
-            }
+        } else if (const OptionValue n = TakeValue(args, i, "-n", value); n != OptionValue::None) {
+            if (n == OptionValue::Missing) return Invalid("-n needs a number of generations");
             if (haveGenerations) return Invalid("-n given more than once");
             if (!ParseGenerations(value, line.generations))
                 return Invalid("-n needs a non-negative whole number of generations, not '" + value + "'");
             haveGenerations = true;
-        } else if (!optionsEnded && (arg == "--format" || arg.rfind("--format=", 0) == 0)) {
-            std::string value;
-            if (arg == "--format") {
-                if (i + 1 >= args.size()) return Invalid("--format needs lif, rle or cells");
-                value = args[++i];
-            } else {
-                value = arg.substr(9);
-            }
+        } else if (const OptionValue f = TakeValue(args, i, "--format", value); f != OptionValue::None) {
+            if (f == OptionValue::Missing) return Invalid("--format needs lif, rle or cells");
             if (line.format) return Invalid("--format given more than once");
             SaveFormat format{};
             if (!ParseFormat(value, format))
                 return Invalid("--format needs lif, rle or cells, not '" + value + "'");
             line.format = format;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            return Invalid("unknown option '" + arg + "'");
         } else {
-            paths.push_back(arg);
+            return Invalid("unknown option '" + arg + "'");
         }
     }
     if (!haveGenerations) return Invalid("evolve needs -n N");

@@ -15,8 +15,6 @@ constexpr std::size_t kLineLooked = 64;
 // its extension.
 constexpr int kCommentLinesLooked = 1000;
 
-bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
-
 bool IsEmptyLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return IsWhiteSpace(c); });
 }

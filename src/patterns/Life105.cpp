@@ -4,6 +4,7 @@
 #include "patterns/LineReader.h"
 #include "patterns/PatternParsers.h"
 #include "patterns/ScanInt.h"
+#include "patterns/TextScanner.h"
 
 #include <charconv>
 #include <cstdint>
@@ -16,14 +17,6 @@ std::string UnsupportedRuleMessage(const std::string& ruleLine) {
     text += "\nwhich is not supported by this program.\nLoad aborted.";
     return text;
 }
-
-namespace {
-
-bool BeginsWith(std::string_view line, std::string_view text) {
-    return line.substr(0, text.size()) == text;
-}
-
-}  // namespace
 
 ReadOutcome ReadLife105(std::istream& in, LifeField& board, std::string& description,
                         ReaderMessages& messages) {

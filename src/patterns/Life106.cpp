@@ -17,8 +17,6 @@ namespace {
 // longer line is skipped.
 constexpr std::size_t kLineKept = 4096;
 
-bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
-
 }  // namespace
 
 ReadOutcome ReadLife106(std::istream& in, LifeField& board, std::string& description,

@@ -21,8 +21,6 @@ namespace {
 // the rest of a longer line is skipped.
 constexpr std::size_t kLineKept = 4096;
 
-bool BeginsWith(std::string_view line, std::string_view text) { return line.substr(0, text.size()) == text; }
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 const char* SkipBlanks(const char* p, const char* end) {

@@ -1,11 +1,8 @@
 #include "patterns/ScanInt.h"
 
-namespace {
+#include "patterns/TextScanner.h"
 
-bool IsSpace(char c) {
-    // The white space of the C locale.
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+namespace {
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -16,15 +13,37 @@ int DigitValue(char c) {
 
 }  // namespace
 
+namespace {
+
+// Optional white space, then an optional sign: skips them and tells the sign.
+bool SkipSpaceAndSign(const char*& s, const char* end) {
+    while (s < end && IsWhiteSpace(static_cast<unsigned char>(*s))) ++s;
+    if (s < end && (*s == '+' || *s == '-')) return *s++ == '-';
+    return false;
+}
+
+// The digits of base at s, as a magnitude that stops growing at
+// kScanIntLimit; false when there is none.
+bool ScanDigits(const char*& s, const char* end, int base, uint64_t& magnitude) {
+    const char* digits = s;
+    magnitude = 0;
+    for (; s < end && DigitValue(*s) < base; ++s) {
+        if (magnitude < static_cast<uint64_t>(kScanIntLimit))
+            magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(DigitValue(*s));
+    }
+    if (magnitude > static_cast<uint64_t>(kScanIntLimit)) magnitude = kScanIntLimit;
+    return s != digits;
+}
+
+int64_t Signed(uint64_t magnitude, bool negative) {
+    return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+}
+
+}  // namespace
+
 bool ScanInt(const char*& p, const char* end, int64_t& value) {
     const char* s = p;
-    while (s < end && IsSpace(*s)) ++s;
-
-    bool negative = false;
-    if (s < end && (*s == '+' || *s == '-')) {
-        negative = *s == '-';
-        ++s;
-    }
+    const bool negative = SkipSpaceAndSign(s, end);
 
     int base = 10;
     if (s < end && *s == '0') {
@@ -38,19 +57,9 @@ bool ScanInt(const char*& p, const char* end, int64_t& value) {
         }
     }
 
-    const char* digits = s;
     uint64_t magnitude = 0;
-    while (s < end) {
-        const int d = DigitValue(*s);
-        if (d >= base) break;
-        if (magnitude < static_cast<uint64_t>(kScanIntLimit))
-            magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
-        ++s;
-    }
-    if (s == digits) return false;
-
-    if (magnitude > static_cast<uint64_t>(kScanIntLimit)) magnitude = kScanIntLimit;
-    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (!ScanDigits(s, end, base, magnitude)) return false;
+    value = Signed(magnitude, negative);
     p = s;
     return true;
 }
@@ -67,20 +76,10 @@ bool ScanTwoInts(const char* p, const char* end, int64_t& first, int64_t& second
 
 bool ScanDecimal(const char*& p, const char* end, int64_t& value) {
     const char* s = p;
-    while (s < end && IsSpace(*s)) ++s;
-    bool negative = false;
-    if (s < end && (*s == '+' || *s == '-')) {
-        negative = *s == '-';
-        ++s;
-    }
-    const char* digits = s;
-    int64_t magnitude = 0;
-    for (; s < end && *s >= '0' && *s <= '9'; ++s) {
-        if (magnitude < kScanIntLimit) magnitude = magnitude * 10 + (*s - '0');
-    }
-    if (s == digits) return false;
-    if (magnitude > kScanIntLimit) magnitude = kScanIntLimit;
-    value = negative ? -magnitude : magnitude;
+    const bool negative = SkipSpaceAndSign(s, end);
+    uint64_t magnitude = 0;
+    if (!ScanDigits(s, end, 10, magnitude)) return false;
+    value = Signed(magnitude, negative);
     p = s;
     return true;
 }

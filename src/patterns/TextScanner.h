@@ -55,5 +55,9 @@ private:
 
 inline bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 inline bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+// Whether line begins with text, byte for byte (case counts).
+inline bool BeginsWith(std::string_view line, std::string_view text) {
+    return line.substr(0, text.size()) == text;
+}
 // The white space of the C locale.
 inline bool IsWhiteSpace(int c) { return IsBlank(c) || IsLineEnd(c) || c == '\v' || c == '\f'; }
