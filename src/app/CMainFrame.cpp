@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/Icons.h"
+#include "app/MenuStyle.h"
 #include "app/EventPump.h"
 #include "app/StatusPane.h"
 #include "app/StatusTexts.h"
@@ -90,6 +91,7 @@ void CMainFrame::CreateActions() {
 
     const CommandSpec* recent = FindCommand(ID_FILE_MRU_FILE1);
     m_recentPlaceholder = new QAction(QString::fromLatin1(recent->menuText), this);
+    m_recentPlaceholder->setStatusTip(StatusTipOf(*recent));
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* a = new QAction(this);
@@ -103,8 +105,12 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
+    // Greyed items show their prompts as well (the menus share one style).
+    auto* style = new MenuStyle;
+    style->setParent(this);
     for (const MenuSpec& spec : MenuBarLayout()) {
         QMenu* top = menuBar()->addMenu(QString::fromLatin1(spec.title));
+        top->setStyle(style);
         std::vector<QMenu*> open{top};
         for (const MenuEntry& e : spec.entries) {
             QMenu* m = open.back();
@@ -117,6 +123,7 @@ void CMainFrame::CreateMenus() {
                 break;
             case MenuEntry::SubmenuBegin:
                 open.push_back(m->addMenu(QString::fromLatin1(e.title)));
+                open.back()->setStyle(style);
                 break;
             case MenuEntry::SubmenuEnd:
                 open.pop_back();

@@ -67,11 +67,12 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
     RegisterCommands();
     m_frame->SetRecentFiles(m_recentFiles);
 
-    // A file that cannot be opened has been reported; the program then
-    // starts with an empty document rather than not at all.
-    bool opened = false;
-    if (!fileToOpen.isEmpty()) opened = OpenDocumentFile(fileToOpen);
-    if (!opened) m_doc->OnNewDocument();
+    if (fileToOpen.isEmpty()) {
+        m_doc->OnNewDocument();
+    } else if (!OpenDocumentFile(fileToOpen)) {
+        // Reported already; the program ends without showing its window.
+        return false;
+    }
 
     m_frame->InitialUpdateFrame();
     m_started = true;

@@ -27,8 +27,8 @@ public:
     ~GLApp() override;
 
     // Builds document, frame and view, opens the file (or starts an empty
-    // document) and shows the main window. Returns false when the program
-    // cannot run.
+    // document) and shows the main window. Returns false, without showing
+    // the window, when the file cannot be opened: the program then ends.
     bool InitInstance(const QString& fileToOpen = QString());
 
     GLDoc& Doc() const { return *m_doc; }

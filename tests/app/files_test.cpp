@@ -279,18 +279,20 @@ TEST_F(StartWithFileTest, FileNamedAtStartUpIsOpened) {
     EXPECT_EQ(App().RecentFiles(), QStringList{Path("start.lif")});
 }
 
-class StartWithMissingFileTest : public AppTest {
-protected:
-    QString FileToOpen() const override { return Path("nowhere/missing.lif"); }
-};
-
-TEST_F(StartWithMissingFileTest, UnopenableFileIsReportedAndAnEmptyDocumentStarts) {
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open file!")));
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
-    EXPECT_EQ(LiveCells(Doc().m_current), 0);
-    EXPECT_TRUE(Frame().isVisible());
-    EXPECT_TRUE(App().RecentFiles().isEmpty());
+TEST(StartWithMissingFile, UnopenableFileIsReportedAndTheProgramDoesNotStart) {
+    TestApplication();
+    QTemporaryDir dir;
+    std::vector<QString> messages;
+    QtDocHost::SetMessageSink([&](QWidget*, const QString& text) { messages.push_back(text); });
+    {
+        GLApp app(dir.filePath(QStringLiteral("settings.ini")));
+        EXPECT_FALSE(app.InitInstance(dir.filePath(QStringLiteral("nowhere/missing.lif"))));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open file!")));
+        EXPECT_FALSE(app.Frame().isVisible());
+        EXPECT_TRUE(app.RecentFiles().isEmpty());
+    }
+    QtDocHost::SetMessageSink({});
 }
 
 }  // namespace

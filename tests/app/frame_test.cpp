@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -268,6 +270,38 @@ TEST_F(FrameTest, SlowMotionStaysResponsiveDuringItsDelay) {
     EXPECT_EQ(tickAtStop, 0);
     EXPECT_EQ(Doc().GetTick(), 0);
     EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
+}
+
+TEST_F(FrameTest, GreyedMenuItemsShowTheirPromptsToo) {
+    struct Case {
+        const char* menu;
+        int id;  // 0: the recent-file placeholder
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"Ev&olve", ID_EVOLVE_STOP, "Stop evolution"},
+        {"&Brush", ID_BRUSH_FLIP_HORIZ, "Mirror brush right-to-left"},
+        {"&Brush", ID_BRUSH_RECALL, "Recall Brush from Memory"},
+        {"&View", ID_VIEW_DESCRIPTION, "Show description from opened file (if any)"},
+        {"&File", 0, "Open this document"},
+        {"&File", ID_FILE_OPEN, "Open a life field from file"},  // enabled: Qt's own prompt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        QMenu* menu = nullptr;
+        for (QAction* top : Frame().menuBar()->actions())
+            if (top->text() == QString::fromLatin1(c.menu)) menu = top->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction* item = c.id ? Act(c.id) : Frame().RecentFilePlaceholder();
+        ASSERT_EQ(item->isEnabled(), c.id == ID_FILE_OPEN);
+        menu->popup(Frame().mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        EXPECT_EQ(menu->activeAction(), item);
+        EXPECT_EQ(Frame().statusBar()->currentMessage(), QString::fromLatin1(c.prompt));
+        menu->hide();
+        EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
+    }
 }
 
 TEST_F(FrameTest, ToolbarAndStatusBarSwitchAloneWithTheirOwnCheckMarks) {
