@@ -4,10 +4,11 @@
 # source lines. help2man writes the manual pages from --help at build time;
 # dpkg-dev brings dpkg-shlibdeps, from which the Debian package takes its
 # dependencies; the package test reads the pages with man-db's man and checks
-# the package with lintian.
+# the package with lintian. libx11-dev: the status bar reads the keyboard's
+# lock indicators through the X connection Qt already holds.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -53,6 +55,13 @@ CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
     CreateStatusBar();
     UpdateCommandUI();
     UpdateTitle();
+
+    // Restored from maximised, the window takes two thirds of the screen,
+    // centred.
+    if (const QScreen* s = screen()) {
+        const QRect available = s->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 2 / 3, available));
+    }
 
     setAcceptDrops(true);
     // Accelerator keys, translated for this window only.
@@ -168,19 +177,33 @@ void CMainFrame::CreateStatusBar() {
     for (const char* t : kEditModeTexts) m_modePane->AlsoFit(QString::fromLatin1(t));
     m_modePane->AlsoFit(QString::fromLatin1(kWidestBenchmarkText));
     m_ticksPane = new StatusPane(QStringLiteral("Tick 00000"), bar);
+    // Wide enough for a long run from the start: the panes do not move while
+    // the count gets more digits.
+    m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
     bar->addPermanentWidget(m_modePane);
     bar->addPermanentWidget(m_ticksPane);
 
-    // Qt reports no lock-key state on this platform: the indicators stay
-    // greyed rather than show a state that may be wrong.
     const char* const indicators[] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         m_indicators[i] = new StatusPane(QString::fromLatin1(indicators[i]), bar);
         m_indicators[i]->SetText(QString::fromLatin1(indicators[i]));
-        m_indicators[i]->setEnabled(false);
         bar->addPermanentWidget(m_indicators[i]);
     }
+    UpdateLockIndicators();
     m_modePane->SetText(ModeText());
+}
+
+void CMainFrame::SetLockKeyReader(LockKeyReader reader) {
+    m_lockKeys = std::move(reader);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators() {
+    // Lit while the key is locked; greyed while it is not, and where the
+    // platform tells nothing, rather than show a state that may be wrong.
+    const std::optional<LockKeys> keys = m_lockKeys ? m_lockKeys() : std::nullopt;
+    const bool lit[] = {keys && keys->caps, keys && keys->num, keys && keys->scroll};
+    for (int i = 0; i < 3; ++i) m_indicators[i]->setEnabled(lit[i]);
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -338,7 +361,10 @@ void CMainFrame::ActivateFrame() {
 }
 
 bool CMainFrame::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !isMinimized()) m_view->OnActivateView();
+    if (event->type() == QEvent::WindowActivate) {
+        UpdateLockIndicators();
+        if (!isMinimized()) m_view->OnActivateView();
+    }
     return QMainWindow::event(event);
 }
 
@@ -380,6 +406,10 @@ bool CMainFrame::IsMainWindowWidget(QObject* object) const {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) UpdateLockIndicators();
+    }
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the window untranslated while a generation pumps events,
     // inside menus and in other windows.

@@ -5,6 +5,7 @@
 // carried out by its handler.
 
 #include "app/CommandTable.h"
+#include "app/LockKeys.h"
 #include "edit/CommandEnabling.h"
 
 #include <QMainWindow>
@@ -65,6 +66,13 @@ public:
     StatusPane* TicksPane() const { return m_ticksPane; }
     QLabel* MessagePane() const { return m_readyLabel; }
     StatusPane* IndicatorPane(int index) const { return m_indicators[index]; }
+    // Where the CAP, NUM and SCRL panes learn the state of the lock keys
+    // (ReadLockKeys unless a test puts another in its place). They follow it
+    // on every lock-key event and whenever the window becomes active; with
+    // no state they stay greyed.
+    using LockKeyReader = std::function<std::optional<LockKeys>()>;
+    void SetLockKeyReader(LockKeyReader reader);
+    void UpdateLockIndicators();
 
     // --- life cycle ---
     // The recent-file entries below "P&rint Setup...".
@@ -118,6 +126,7 @@ private:
     StatusPane* m_modePane = nullptr;
     StatusPane* m_ticksPane = nullptr;
     std::array<StatusPane*, 3> m_indicators{};
+    LockKeyReader m_lockKeys = ReadLockKeys;
     bool m_ticksChanged = false;  // since the last refresh
     QString m_shownTitle;
     bool m_notYetMaximised = true;

@@ -1,5 +1,6 @@
 #include "app/GLAboutDlg.h"
 
+#include "app/DialogFrame.h"
 #include "app/Icons.h"
 
 #include <QApplication>
@@ -79,7 +80,10 @@ GLAboutDlg::GLAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(disclaimer);
     layout->addSpacing(6);
     layout->addLayout(buttons);
-    setMinimumWidth(400);
+    // The text lines wrap at this width, and the box keeps its size.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap()) label->setFixedWidth(360);
+    UseDialogFrame(*this);
 }
 
 void ShowAboutBox(QWidget* parent) {

@@ -1,5 +1,7 @@
 #include "app/GLSpeedDlg.h"
 
+#include "app/DialogFrame.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,7 @@ GLSpeedDlg::GLSpeedDlg(int& slowSpeed, QWidget* parent) : QDialog(parent), m_slo
     layout->addLayout(buttonColumn);
 
     m_slider->setFocus();
+    UseDialogFrame(*this);
 }
 
 void GLSpeedDlg::accept() {

@@ -27,6 +27,15 @@ GLView::GLView(GLDoc& doc, QWidget* parent)
     m_board.SetGeometry(m_cellSize, m_cellPitch);
     m_board.Rebuild(m_doc.m_current, m_background);
     SetScrollSizes();
+    // A click in a trough or PageUp/PageDown moves 25 cells, whatever the
+    // thumb's length.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
+            const int page = bg::PageScroll(m_cellPitch);
+            if (action == QAbstractSlider::SliderPageStepAdd) bar->setSliderPosition(bar->value() + page);
+            if (action == QAbstractSlider::SliderPageStepSub) bar->setSliderPosition(bar->value() - page);
+        });
+    }
     m_sinceFlush.start();
     m_lateFlush.setSingleShot(true);
     connect(&m_lateFlush, &QTimer::timeout, this, [this] {
@@ -67,8 +76,10 @@ void GLView::SetScrollSizes() {
     QScrollBar* v = verticalScrollBar();
     h->setRange(0, bg::ScrollMaximum(bg::BoardWidth(m_cellPitch), client.width()));
     v->setRange(0, bg::ScrollMaximum(bg::BoardHeight(m_cellPitch), client.height()));
-    h->setPageStep(bg::PageScroll(m_cellPitch));
-    v->setPageStep(bg::PageScroll(m_cellPitch));
+    // The thumbs show the visible part of the board; a page still moves 25
+    // cells (see the constructor).
+    h->setPageStep(client.width());
+    v->setPageStep(client.height());
     h->setSingleStep(bg::LineScroll(m_cellPitch));
     v->setSingleStep(bg::LineScroll(m_cellPitch));
 }

@@ -98,6 +98,28 @@ TEST_F(DialogsTest, SpeedDialogLooksAsDescribed) {
     EXPECT_LE(std::abs(fast->geometry().right() - bar.right()), 10);
 }
 
+TEST_F(DialogsTest, AboutAndSpeedDialogsHaveAFixedSizeAndOnlyACloseBox) {
+    int slowSpeed = 5;
+    GLSpeedDlg speed(slowSpeed);
+    GLAboutDlg about;
+    for (QDialog* dlg : std::initializer_list<QDialog*>{&speed, &about}) {
+        SCOPED_TRACE(dlg->windowTitle().toStdString());
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        const Qt::WindowFlags flags = dlg->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+        EXPECT_EQ(dlg->size(), dlg->minimumSize());
+        // Its text is not cut: every label gets the room its text needs.
+        for (QLabel* label : dlg->findChildren<QLabel*>())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        dlg->close();
+    }
+}
+
 TEST_F(DialogsTest, RunSlowSpeedDialogIsModalAndStoresOnOk) {
     int slowSpeed = 5;
     QWidget owner;

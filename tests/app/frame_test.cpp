@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -302,6 +303,60 @@ TEST_F(FrameTest, GreyedMenuItemsShowTheirPromptsToo) {
         menu->hide();
         EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
     }
+}
+
+TEST_F(FrameTest, TheTicksPaneHoldsSixDigitsFromTheStartAndGrowsOnlyPastThem) {
+    const QFontMetrics fm = Frame().TicksPane()->fontMetrics();
+    const int width = Frame().TicksPane()->width();
+    EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("999999 ticks")));
+    const int modeLeft = Frame().ModePane()->x();
+    for (int32_t tick : {0, 9, 10'000, 100'000, 999'999}) {
+        Frame().SetTicks(tick);
+        Frame().RefreshStatus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Frame().TicksPane()->width(), width) << tick;
+        EXPECT_EQ(Frame().ModePane()->x(), modeLeft) << tick;  // the mode pane stays put
+    }
+    Frame().SetTicks(12'345'678);
+    Frame().RefreshStatus();
+    EXPECT_GE(Frame().TicksPane()->width(), fm.horizontalAdvance(QStringLiteral("12345678 ticks")));
+}
+
+TEST_F(FrameTest, LockIndicatorsFollowTheKeyboardOnLockKeysAndActivation) {
+    std::optional<LockKeys> keys = LockKeys{true, false, false};
+    Frame().SetLockKeyReader([&] { return keys; });
+    const auto lit = [&] {
+        return std::vector<bool>{Frame().IndicatorPane(0)->isEnabled(), Frame().IndicatorPane(1)->isEnabled(),
+                                 Frame().IndicatorPane(2)->isEnabled()};
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+
+    keys = LockKeys{false, true, true};
+    Press(Qt::Key_A);  // no lock key: nothing is asked
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+    Press(Qt::Key_NumLock);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, true}));
+
+    keys = LockKeys{true, true, false};  // changed while another program was active
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&Frame(), &activate);
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, false}));
+
+    keys = std::nullopt;  // a platform that tells nothing: all greyed
+    Press(Qt::Key_CapsLock);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(FrameTest, RestoredFromMaximisedTheWindowTakesTwoThirdsOfTheScreenCentred) {
+    ASSERT_TRUE(Frame().windowState().testFlag(Qt::WindowMaximized));
+    Frame().setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    const QRect available = Frame().screen()->availableGeometry();
+    const QRect restored = Frame().geometry();
+    EXPECT_NEAR(restored.width(), available.width() * 2 / 3, 2);
+    EXPECT_NEAR(restored.height(), available.height() * 2 / 3, 2);
+    EXPECT_NEAR(restored.center().x(), available.center().x(), 2);
+    EXPECT_NEAR(restored.center().y(), available.center().y(), 2);
 }
 
 TEST_F(FrameTest, ToolbarAndStatusBarSwitchAloneWithTheirOwnCheckMarks) {

@@ -48,6 +48,17 @@ QPoint ClientOf(const GLView& view, int x, int y, int dx = 0, int dy = 0) {
     return QPoint(bg::CellLeft(x, p) + dx, bg::CellTop(y, p) + dy) - view.GetScrollPosition();
 }
 
+// How far a click in the trough moves the bar (forward from its start, so
+// the range does not cut the move short); the position is put back.
+int PageMove(QScrollBar* bar) {
+    const int before = bar->value();
+    bar->setValue(bar->minimum());
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int moved = bar->value() - bar->minimum();
+    bar->setValue(before);
+    return moved;
+}
+
 QPoint ExpectedCentredPosition(const GLView& view) {
     const QSize client = view.ClientSize();
     const int p = view.CellPitch();
@@ -71,7 +82,7 @@ TEST(BoardView, MediumCellsCentreInThousandBySevenHundred) {
     EXPECT_EQ(centre.y, 101);
     EXPECT_EQ(h.view->horizontalScrollBar()->maximum(), 800);
     EXPECT_EQ(h.view->verticalScrollBar()->maximum(), 500);
-    EXPECT_EQ(h.view->horizontalScrollBar()->pageStep(), 150);
+    EXPECT_EQ(PageMove(h.view->horizontalScrollBar()), 150);
     EXPECT_EQ(h.view->verticalScrollBar()->singleStep(), 30);
 }
 
@@ -89,7 +100,6 @@ TEST(BoardView, ZoomStepsAlwaysRecentreAndRepaint) {
         s.in ? h.view->OnZoomIn() : h.view->OnZoomOut();
         EXPECT_EQ(h.view->CellSize(), s.size);
         EXPECT_EQ(h.view->CellPitch(), bg::PitchFromSize(s.size));
-        EXPECT_EQ(h.view->horizontalScrollBar()->pageStep(), 25 * h.view->CellPitch());
         EXPECT_EQ(h.view->horizontalScrollBar()->singleStep(), 5 * h.view->CellPitch());
         EXPECT_EQ(h.view->GetScrollPosition(), ExpectedCentredPosition(*h.view));
         // Repainted before the call returned.
@@ -97,6 +107,43 @@ TEST(BoardView, ZoomStepsAlwaysRecentreAndRepaint) {
         h.Settle();
         EXPECT_EQ(h.view->GetScrollPosition(), ExpectedCentredPosition(*h.view));
         EXPECT_EQ(Pixel(OnScreen(*h.view), ClientOf(*h.view, 151, 101)), kLive);
+        // A page is 25 cells wherever the board is wider than the view.
+        if (h.view->horizontalScrollBar()->maximum() > 0) {
+            EXPECT_EQ(PageMove(h.view->horizontalScrollBar()), 25 * h.view->CellPitch());
+        }
+    }
+}
+
+TEST(BoardView, ThumbsShowTheVisiblePartWhileAPageMovesTwentyFiveCells) {
+    ViewHarness h(QSize(1000, 700));
+    for (int size : {8, 4, 2}) {
+        SCOPED_TRACE(size);
+        h.view->SetCellSize(size);
+        h.Settle();
+        const int pitch = h.view->CellPitch();
+        QScrollBar* bars[] = {h.view->horizontalScrollBar(), h.view->verticalScrollBar()};
+        const int visible[] = {h.view->viewport()->width(), h.view->viewport()->height()};
+        const int board[] = {bg::BoardWidth(pitch), bg::BoardHeight(pitch)};
+        for (int i = 0; i < 2; ++i) {
+            QScrollBar* bar = bars[i];
+            if (board[i] <= visible[i]) continue;  // no bar needed
+            // The thumb is to the trough as the visible part to the board.
+            EXPECT_EQ(bar->pageStep(), visible[i]);
+            EXPECT_EQ(bar->maximum() - bar->minimum() + bar->pageStep(), board[i]);
+            // Trough clicks both ways move 25 cells.
+            bar->setValue(bar->maximum() / 2);
+            const int middle = bar->value();
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            EXPECT_EQ(bar->value(), std::min(middle + 25 * pitch, bar->maximum()));
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            EXPECT_EQ(bar->value(), std::max(std::min(middle + 25 * pitch, bar->maximum()) - 50 * pitch, 0));
+        }
+        // PageDown on the board moves down 25 cells too.
+        QScrollBar* v = h.view->verticalScrollBar();
+        v->setValue(0);
+        QTest::keyClick(h.view.get(), Qt::Key_PageDown);
+        EXPECT_EQ(v->value(), std::min(25 * pitch, v->maximum()));
     }
 }
 
