@@ -75,6 +75,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
     }
 
     m_frame->InitialUpdateFrame();
+    m_host->ShowPendingDescriptionWindow();  // in front of the window just shown
     m_started = true;
     m_frame->UpdateTitle();
     m_frame->UpdateCommandUI();

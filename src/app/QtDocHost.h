@@ -42,6 +42,8 @@ public:
 
     // The open description window; null when none is open.
     GLDescDlg* DescriptionWindow() const { return m_descriptions.Window(); }
+    // Shows a description window opened before the main window was shown.
+    void ShowPendingDescriptionWindow() { m_descriptions.ShowPending(); }
 
     // How messages reach the user: by default a modal warning box titled
     // "Petrisso" over the main window. Tests put a recorder in its place.

@@ -142,9 +142,15 @@ TEST_F(DescriptionWindowTest, BelongsToItsOwnerWindowAndShowsAnEmptyCaptionBlank
     QWidget owner;
     owner.resize(300, 200);
     windows.SetOwnerWindow(&owner);
-    // Opened before the owner is shown, as at start-up.
+    // Opened before the owner is shown, as at start-up: it waits for the
+    // owner, since the window system can only keep it in front of a window
+    // that it already shows.
     OpenDescriptionWindow("text\r\n", "");
     ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(Open()->isVisible());
+    owner.show();
+    windows.ShowPending();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
     EXPECT_EQ(Open()->parentWidget(), &owner);
     ASSERT_NE(owner.windowHandle(), nullptr);
     EXPECT_EQ(Open()->windowHandle()->transientParent(), owner.windowHandle());

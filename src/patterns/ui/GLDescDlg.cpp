@@ -103,8 +103,16 @@ void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
     // Qt gives a window with an empty title the program's name; one blank
     // keeps the title empty to the eye.
     window->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
-    window->showNormal();
-    window->raise();
+    if (!m_owner || m_owner->isVisible())
+        ShowPending();
+}
+
+void DescriptionWindowOwner::ShowPending() {
+    if (!m_window || m_window->isVisible())
+        return;
+    m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void DescriptionWindowOwner::Close() {

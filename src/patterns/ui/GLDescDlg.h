@@ -51,7 +51,12 @@ public:
     // Closes any open window, then opens a new one showing text (lines
     // separated by CR LF) under caption, in front of the owner window. An
     // empty text opens nothing; an empty caption shows as an empty title.
+    // While the owner window is not shown yet (start-up), the new window
+    // waits for ShowPending: the window system can only keep it in front of
+    // a window that it already shows.
     void Open(const QString& text, const QString& caption);
+    // Shows a window that Open left waiting.
+    void ShowPending();
     // Closes the open window, if any.
     void Close();
     // The open window; null when none is open.
