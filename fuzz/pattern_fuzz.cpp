@@ -112,6 +112,12 @@ void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome, P
     if (format == PatternFormat::Life105 && !shown.empty() && shown[0] == kWrongHeader) ++i;
     for (std::size_t k = i; k < shown.size(); ++k)
         Check(shown[k] != kWrongHeader, "a wrong-header warning out of place");
+    if (outcome == ReadOutcome::NoCells) {
+        // Only a Life 1.05 file with its header and nothing after it.
+        Check(format == PatternFormat::Life105 && i == 0, "no cells from a file without the Life 1.05 header");
+        Check(shown.size() == 1 && shown[0] == kNothingHere, "no cells without exactly the nothing-here message");
+        return;
+    }
     if (outcome == ReadOutcome::Stopped) {
         Check(shown.size() == i + 1, "a stopped read without exactly one stopping message");
         const std::string& last = shown.back();
@@ -141,6 +147,10 @@ void ReadAsOpenDoes(const std::string& text, const std::string& path) {
 
     Check(board.tick == 12345, "the reader changed the tick");
     CheckBoard(board);
+    if (outcome == ReadOutcome::NoCells) {
+        static const LifeField empty;
+        Check(std::memcmp(board.cells, empty.cells, sizeof board.cells) == 0, "cells on a board without cells");
+    }
     CheckDescription(description, format != PatternFormat::Life105);
     CheckMessages(messages.shown, outcome, format);
 }

@@ -1,7 +1,7 @@
 #include "app/PrintCommand.h"
 
 #include "patterns/FileIO.h"
-#include "patterns/Life105.h"
+#include "patterns/PatternFormats.h"
 #include "view/Printing.h"
 
 #include <QBuffer>
@@ -33,8 +33,8 @@ private:
 
 // The page as a one-page PDF file, laid out as a landscape page of the
 // default paper size. The file is written only once the whole document
-// exists, and every write is checked, so a full disk or an unwritable
-// place is reported instead of leaving a broken file behind as success.
+// exists, and replaced safely: a full disk or an unwritable place is
+// reported with the system's reason, and an older PDF stays.
 int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& outputPdf, QTextStream& err) {
     QPrinter layoutSource(QPrinter::HighResolution);
     layoutSource.setOutputFormat(QPrinter::PdfFormat);
@@ -55,24 +55,14 @@ int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& ou
         }
     }
 
-    QFile out(outputPdf);
+    // Replaced the way the pattern files are: an existing PDF stays as it
+    // was unless the new one is complete on the disk.
+    std::string error;
     const QByteArray& bytes = document.data();
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const bool opened = written;
-    written = written && out.write(bytes) == bytes.size();
-    written = written && out.flush();
-    if (written) {
-        out.close();
-        written = out.error() == QFileDevice::NoError;
-    }
-    if (!written) {
-        err << "petrisso: cannot write " << outputPdf << ": " << out.errorString() << "\n";
+    if (!WriteFileReplacing(QFile::encodeName(outputPdf).toStdString(),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), error)) {
+        err << "petrisso: " << QString::fromLocal8Bit(error.c_str()) << "\n";
         err.flush();
-        out.close();
-        // No half-written document stays behind (devices and the like are
-        // left alone).
-        if (opened && QFileInfo(outputPdf).isFile())
-            QFile::remove(outputPdf);
         return 1;
     }
     return 0;
@@ -94,7 +84,8 @@ int PrintFileFromCommandLine(const QString& lifPath, const QString& outputPdf, Q
     LifeField board;
     std::string description;
     StreamMessages messages(err);
-    if (ReadLife105(in, board, description, messages) != ReadOutcome::Complete) {
+    // A file of the header alone is an empty board, printed as one.
+    if (ReadPattern(in, path, board, description, messages) == ReadOutcome::Stopped) {
         err << "petrisso: " << lifPath << " was not printed: the file could not be read to its end\n";
         err.flush();
         return 1;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/GLApp.h"
 #include "app/PrintCommand.h"
+#include "patterns/FileIO.h"
 #include "version/Version.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         !std::getenv("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    CleanUpTemporaryFilesOnSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Petrisso"));
     QApplication::setApplicationVersion(QStringLiteral(PETRISSO_VERSION));

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -45,19 +46,55 @@ bool WriteToStandardOutput(const std::string& content, std::string& error) {
     return true;
 }
 
+// Opens standard input (a pipe, say) as a stream that can be read twice,
+// as plaintext is: it is copied into a file that has no name from the start,
+// so nothing is left behind whatever happens, and that costs no memory.
+bool OpenStandardInput(std::ifstream& in, std::string& error) {
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/petrisso-cli-input-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        error = std::string("Cannot read standard input: no temporary file: ") + std::strerror(errno);
+        return false;
+    }
+    ::unlink(name.c_str());
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        const ssize_t written = n > 0 ? ::write(fd, buffer, static_cast<std::size_t>(n)) : -1;
+        if (written != n) {
+            error = std::string("Cannot read standard input: ") + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+    }
+    in.open("/proc/self/fd/" + std::to_string(fd), std::ios::in | std::ios::binary);
+    ::close(fd);  // the stream holds the file open itself
+    if (!in.is_open()) {
+        error = "Cannot read standard input";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int ReadBoard(const std::string& path, LifeField& board) {
     std::string error;
     std::ifstream in;
-    if (!OpenPatternFile(path, in, error)) {
+    if (path == "-" ? !OpenStandardInput(in, error) : !OpenPatternFile(path, in, error)) {
         ReportError(error);
         return kExitFailure;
     }
     board.Clear();
     std::string description;
     StderrMessages messages;
-    if (ReadPattern(in, path, board, description, messages) == ReadOutcome::Stopped) return kExitRefused;
+    // A file of the Life 1.05 header alone is the empty board the program
+    // writes: its message has been shown, and the board is read.
+    if (ReadPattern(in, path == "-" ? std::string() : path, board, description, messages) == ReadOutcome::Stopped)
+        return kExitRefused;
     return kExitDone;
 }
 

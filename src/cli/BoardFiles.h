@@ -11,11 +11,12 @@
 
 namespace cli {
 
-// Reads the pattern file at path onto board (cleared first), in whichever
-// format Open would read it (RLE, plaintext, Life 1.06, Life 1.05). The reader's
-// messages and errors go to standard error. Returns kExitDone when the read
-// ran to its end, kExitFailure when the file cannot be opened, kExitRefused
-// when the read stopped.
+// Reads the pattern file at path ("-": standard input) onto board (cleared
+// first), in whichever format Open would read it (RLE, plaintext, Life 1.06,
+// Life 1.05). The reader's messages and errors go to standard error. Returns
+// kExitDone when the read ran to its end or found the Life 1.05 header and
+// nothing after it (an empty board), kExitFailure when the file cannot be
+// opened, kExitRefused when the read stopped.
 int ReadBoard(const std::string& path, LifeField& board);
 
 // Writes board to path ("-": standard output) in format, or without one in

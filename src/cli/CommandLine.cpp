@@ -74,8 +74,8 @@ const char* UsageText() {
            "  or:  petrisso-cli --version\n"
            "\n"
            "Reads the pattern file IN onto the 300 x 200 board, computes N generations\n"
-           "under rule 23/3 and writes the board to OUT. OUT \"-\" writes to standard\n"
-           "output. -n 0 just converts.\n"
+           "under rule 23/3 and writes the board to OUT. IN \"-\" reads standard input,\n"
+           "OUT \"-\" writes to standard output. -n 0 just converts.\n"
            "\n"
            "IN may be RLE, plaintext, Life 1.06 or Life 1.05; its content tells which,\n"
            "and where it does not, its extension (.rle, .cells; anything else is read\n"
@@ -93,7 +93,8 @@ const char* UsageText() {
            "  --version     show the version and exit\n"
            "\n"
            "Exit status:\n"
-           "  0  done (warnings about the file may have been shown)\n"
+           "  0  done (warnings about the file may have been shown; a Life 1.05 file of\n"
+           "     its header alone is an empty board)\n"
            "  1  wrong usage, or a file that cannot be read or written\n"
            "  2  IN was refused; OUT is not written\n";
 }

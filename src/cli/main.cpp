@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/EvolveCommand.h"
+#include "patterns/FileIO.h"
 
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
 
     // A closed pipe on standard output is a write error, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+    CleanUpTemporaryFilesOnSignals();
 
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const CommandLine command = ParseCommandLine(args);

@@ -2,17 +2,56 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The temporary file being written, for the signal handlers: they remove it
+// before the process ends. Written only while no temporary file is pending.
+char pendingTemporary[4096];
+volatile std::sig_atomic_t temporaryPending = 0;
+
+void RemovePendingTemporaryAndDie(int signal) {
+    if (temporaryPending) ::unlink(pendingTemporary);
+    // The handler was reset to the default on entry: the signal now ends the
+    // process as it would have.
+    ::raise(signal);
+}
+
+void SetPendingTemporary(const std::string& temporary) {
+    temporaryPending = 0;
+    if (temporary.size() >= sizeof pendingTemporary) return;  // too long to be cleaned up
+    std::memcpy(pendingTemporary, temporary.c_str(), temporary.size() + 1);
+    temporaryPending = 1;
+}
+
+// The file a path names when symbolic links are followed, also where the
+// last link dangles; false when a link cannot be read or links go round.
+bool FollowLinks(std::string& path, int& err) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+            err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        path = target[0] == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    err = ELOOP;
+    return false;
+}
 
 // The path as it appears in a message: in quotes, with control characters
 // escaped so that the message stays one line.
@@ -122,19 +161,15 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
         // A file the user may not write stays protected: replacing it through
         // the folder would get round its permissions.
         if (::access(path.c_str(), W_OK) != 0) return Fail(error, "Cannot write", path, errno);
-        // Through a symbolic link the file it names is replaced; the link stays.
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                                  &std::free);
-            if (!resolved) return Fail(error, "Cannot write", path, errno);
-            target = resolved.get();
-        }
     } else if (errno != ENOENT) {
         return Fail(error, "Cannot write", path, errno);
     } else if (path.back() == '/') {
         return Fail(error, "Cannot write", path, EISDIR);
     }
+    // Through a symbolic link the file it names is replaced, or made where
+    // the link dangles; the link stays.
+    int linkError = 0;
+    if (!FollowLinks(target, linkError)) return Fail(error, "Cannot write", path, linkError);
 
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -150,6 +185,7 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
         if (fd < 0 && errno != EEXIST) return Fail(error, "Cannot write", path, errno);
     }
     if (fd < 0) return Fail(error, "Cannot write", path, EEXIST);
+    SetPendingTemporary(temporary);
 
     int err = 0;
     if (exists) {
@@ -164,10 +200,9 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
     const int closeErr = CloseChecked(fd);
     if (err == 0) err = closeErr;
     if (err == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temporary.c_str());
-        return Fail(error, "Cannot write", path, err);
-    }
+    if (err != 0) ::unlink(temporary.c_str());
+    temporaryPending = 0;
+    if (err != 0) return Fail(error, "Cannot write", path, err);
 
     // Make the rename itself durable; a folder that cannot be synced is no failure.
     const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -176,4 +211,14 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
         ::close(dirFd);
     }
     return true;
+}
+
+void CleanUpTemporaryFilesOnSignals() {
+    // Past the file-size limit a write fails with EFBIG instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = RemovePendingTemporaryAndDie;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }

@@ -28,15 +28,17 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
     description.clear();
     PatternLineReader reader(in);
 
+    bool header = false;
     const auto nothingHere = [&] {
         messages.Show(kNothingHere);
-        return ReadOutcome::Stopped;
+        return header ? ReadOutcome::NoCells : ReadOutcome::Stopped;
     };
 
     if (!reader.Next()) return nothingHere();
 
     // Header.
     if (BeginsWith(reader.Line(), "#Life")) {
+        header = true;
         if (!reader.Next()) return nothingHere();
     } else {
         messages.Show(kWrongHeader);

@@ -18,11 +18,11 @@ bool PatternLineReader::ReadOnce() {
         const Traits::int_type c = buf->sbumpc();
         if (Traits::eq_int_type(c, Traits::eof())) break;  // last line without a line end
         if (c == '\n') break;
-        if (c == '\r' && buf->sgetc() == '\n') {
-            buf->sbumpc();
+        if (c == '\r') {
+            // CR LF, or a lone CR as classic Mac files end their lines.
+            if (buf->sgetc() == '\n') buf->sbumpc();
             break;
         }
-        // A lone CR is an ordinary character.
         m_line[m_length++] = Traits::to_char_type(c);
     }
     m_line[m_length] = '\0';

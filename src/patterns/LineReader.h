@@ -1,7 +1,7 @@
 #pragma once
 // Lines of a pattern file, read the way the format expects: at most 80
 // characters per read (the rest of a longer line comes back as the next
-// line), the line end (CR LF or LF) removed, empty lines skipped. Only one
+// line), the line end (CR LF, LF or a lone CR) removed, empty lines skipped. Only one
 // line of at most 80 characters is ever held, whatever the input.
 
 #include <cstddef>

@@ -22,5 +22,10 @@ inline constexpr char kTooBig[] =
 
 enum class ReadOutcome {
     Complete,  // ran to the end of the file (warnings such as "too big" may have been shown)
+    // The file began with its "#Life" header and ended before any cell data:
+    // "nothing here" was shown and the read stopped, the board is empty. The
+    // desktop program takes it as any stopped read, the command-line tools as
+    // an empty board (the file the program writes for one).
+    NoCells,
     Stopped,   // stopped by a message that ends the read
 };

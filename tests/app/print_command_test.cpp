@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
@@ -21,6 +22,9 @@
 #include <QTextStream>
 
 #include <optional>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -209,6 +213,49 @@ TEST_F(PrintCommandTest, FailuresNameTheFileAndPrintNothing) {
             EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+TEST_F(PrintCommandTest, AFileOfTheHeaderAloneIsAnEmptyBoardAndPrints) {
+    for (const QByteArray& content : {QByteArray("#Life 1.05\r\n#N\r\n"), QByteArray("#Life 1.05\r\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        const QString empty = dir.filePath("empty board.lif");
+        ASSERT_TRUE(WriteFile(empty, content));
+        const QString pdf = dir.filePath("empty board.pdf");
+        QFile::remove(pdf);
+        const Result r = Print(empty, pdf);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(kNothingHere))) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+}
+
+TEST_F(PrintCommandTest, APdfThatCannotBeWrittenWholeLeavesTheOldOneAndSaysWhy) {
+    // The disk fills up part way (a file-size limit below the page's size):
+    // the old PDF stays as it was, nothing else is left, and the message
+    // gives the system's reason.
+    const QString pdf = dir.filePath("kept.pdf");
+    const QByteArray old = "%PDF-1.4 an older page";
+    ASSERT_TRUE(WriteFile(pdf, old));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        signal(SIGXFSZ, SIG_DFL);  // the program itself must not die of it
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(PETRISSO_GUI, {"--print", lif, "--output", pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(err.contains(pdf) && err.contains("File too large")) << err.toStdString();
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, (QStringList{"corner cells.lif", "kept.pdf"}));
 }
 
 TEST_F(PrintCommandTest, WarningsAreShownAndThePageIsStillPrinted) {

@@ -3,6 +3,8 @@
 
 #include "patterns/Life105.h"
 
+#include "support/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,19 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-
 class CliFormats : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,28 +34,7 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
 
-    RunResult Cli(const std::vector<std::string>& args) {
-        const std::string outFile = PathOf(".stdout"), errFile = PathOf(".stderr");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
-            std::vector<std::string> copy = args;
-            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
-            for (std::string& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(PETRISSO_CLI, argv.data());
-            _exit(123);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
-        RunResult run{code, Get(outFile), Get(errFile)};
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return run;
-    }
+    CliRun Cli(const std::vector<std::string>& args) { return RunCli(args); }
 
     fs::path dir;
 };
@@ -93,7 +61,7 @@ TEST_F(CliFormats, ReadsEveryFormatAndWritesTheFormatOfTheExtension) {
     for (const auto& [in, content] : inputs) {
         Put(PathOf(in), content);
         for (const auto& [out, expected] : outputs) {
-            const RunResult run = Cli({"evolve", "-n", "0", PathOf(in), PathOf(out)});
+            const CliRun run = Cli({"evolve", "-n", "0", PathOf(in), PathOf(out)});
             EXPECT_EQ(run.status, 0) << in << " -> " << out << ": " << run.err;
             EXPECT_EQ(run.err, "") << in << " -> " << out;
             EXPECT_EQ(Get(PathOf(out)), expected) << in << " -> " << out;
@@ -121,7 +89,7 @@ TEST_F(CliFormats, FormatOptionChoosesTheFormatWhateverTheName) {
         std::vector<std::string> args = {"evolve"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.insert(args.end(), {"-n", "0", PathOf("g.rle"), c.out});
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
         EXPECT_EQ(c.out == "-" ? run.out : Get(c.out), c.expected) << c.out;
     }
@@ -146,7 +114,7 @@ TEST_F(CliFormats, BoardsSurviveEveryFormat) {
 
     // The empty board too, which a Life 1.05 file cannot bring back.
     Put(PathOf("empty.rle"), "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n");
-    RunResult run = Cli({"evolve", "-n", "0", PathOf("empty.rle"), PathOf("empty.cells")});
+    CliRun run = Cli({"evolve", "-n", "0", PathOf("empty.rle"), PathOf("empty.cells")});
     EXPECT_EQ(run.status, 0) << run.err;
     run = Cli({"evolve", "-n", "0", PathOf("empty.cells"), PathOf("again.rle")});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -165,7 +133,7 @@ TEST_F(CliFormats, RefusedFilesOfEveryFormatWriteNothing) {
     };
     for (const auto& [content, err] : cases) {
         Put(PathOf("in.rle"), content);
-        const RunResult run =
+        const CliRun run =
             Cli({"evolve", "-n", "0", "--format", "cells", PathOf("in.rle"), PathOf("out.cells")});
         EXPECT_EQ(run.status, 2) << content;
         EXPECT_EQ(run.err, err) << content;
@@ -184,13 +152,13 @@ TEST_F(CliFormats, WrongFormatOptionsAreUsageErrors) {
         {"evolve", "-n", "0", in, out, "--format"},
     };
     for (const auto& args : wrong) {
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 1) << args[4];
         EXPECT_EQ(run.err.rfind("petrisso-cli: --format", 0), 0u) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
 
-    const RunResult help = Cli({"--help"});
+    const CliRun help = Cli({"--help"});
     EXPECT_NE(help.out.find("--format lif|rle|cells"), std::string::npos);
     EXPECT_NE(help.out.find("RLE, plaintext, Life 1.06 or Life 1.05"), std::string::npos);
 }

@@ -4,6 +4,8 @@
 #include "patterns/Life105.h"
 #include "version/Version.h"
 
+#include "support/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -24,27 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-struct RunOptions {
-    bool unprivileged = false;            // drop root before starting the tool
-    rlim_t fileSizeLimit = RLIM_INFINITY; // RLIMIT_FSIZE of the tool
-    std::string stdoutPath;               // where standard output goes (default: captured)
-};
-
-std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,40 +44,7 @@ protected:
         return names;
     }
 
-    RunResult Cli(const std::vector<std::string>& args, const RunOptions& options = {}) {
-        const std::string outFile = PathOf(".stdout"), errFile = PathOf(".stderr");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const std::string& stdoutTarget = options.stdoutPath.empty() ? outFile : options.stdoutPath;
-            const int out = open(stdoutTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
-            if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(121);
-            if (options.fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
-                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(122);
-            }
-            std::vector<char*> argv;
-            std::string program = PETRISSO_CLI;
-            argv.push_back(program.data());
-            std::vector<std::string> copy = args;
-            for (std::string& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(PETRISSO_CLI, argv.data());
-            _exit(123);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        RunResult run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
-        run.out = Get(outFile);
-        run.err = Get(errFile);
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return run;
-    }
+    CliRun Cli(const std::vector<std::string>& args, const CliOptions& options = {}) { return RunCli(args, options); }
 
     fs::path dir;
 };
@@ -117,7 +65,7 @@ bool IsOneLineNaming(const std::string& err, const std::string& path, const std:
 
 TEST_F(CliTest, EvolvesTheRPentomino) {
     Put(PathOf("r.lif"), kRPentomino);
-    const RunResult run = Cli({"evolve", "-n", "25", PathOf("r.lif"), PathOf("out.lif")});
+    const CliRun run = Cli({"evolve", "-n", "25", PathOf("r.lif"), PathOf("out.lif")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::string out = Get(PathOf("out.lif"));
@@ -129,7 +77,7 @@ TEST_F(CliTest, ConvertsToAFileOrStandardOutput) {
     Put(PathOf("in.lif"), "#P 0x10 010\n*.*\n");  // no header: a warning only
     const std::string expected = "#Life 1.05\r\n#N\r\n16 8\r\n18 8\r\n";
 
-    RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), PathOf("out.lif")});
+    CliRun run = Cli({"evolve", "-n", "0", PathOf("in.lif"), PathOf("out.lif")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n");
     EXPECT_EQ(Get(PathOf("out.lif")), expected);
@@ -142,7 +90,7 @@ TEST_F(CliTest, ConvertsToAFileOrStandardOutput) {
 
 TEST_F(CliTest, WarningsComeInOrderAndTheBoardIsStillWritten) {
     Put(PathOf("in.lif"), "0 0\n500 0\n");
-    const RunResult run = Cli({"evolve", "-n", "0", PathOf("in.lif"), "-"});
+    const CliRun run = Cli({"evolve", "-n", "0", PathOf("in.lif"), "-"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n" + kTooBig + "\n");
     EXPECT_EQ(run.out, "#Life 1.05\r\n#N\r\n0 0\r\n");
@@ -165,7 +113,7 @@ TEST_F(CliTest, RefusedFilesStopWithStatusTwoAndWriteNothing) {
     for (const Case& c : cases) {
         Put(PathOf("in.lif"), c.in);
         Put(PathOf("old.lif"), kOldOut);
-        RunResult run = Cli({"evolve", "-n", "3", PathOf("in.lif"), PathOf("old.lif")});
+        CliRun run = Cli({"evolve", "-n", "3", PathOf("in.lif"), PathOf("old.lif")});
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
         EXPECT_EQ(Get(PathOf("old.lif")), kOldOut) << c.name;
@@ -195,9 +143,9 @@ TEST_F(CliTest, UnreadableInputFailsWithOneLine) {
         {PathOf("secret.lif"), "Permission denied", true},  // last: it may skip
     };
     for (const Case& c : cases) {
-        RunOptions options;
+        CliOptions options;
         options.unprivileged = c.unprivileged;
-        const RunResult run = Cli({"evolve", "-n", "1", c.in, PathOf("old.lif")}, options);
+        const CliRun run = Cli({"evolve", "-n", "1", c.in, PathOf("old.lif")}, options);
         if (run.status == 121) GTEST_SKIP() << "cannot drop root privileges here";
         EXPECT_EQ(run.status, 1) << c.in;
         EXPECT_TRUE(IsOneLineNaming(run.err, c.in, c.reason)) << run.err;
@@ -218,15 +166,15 @@ TEST_F(CliTest, UnwritableOutputFailsAndKeepsTheOldFile) {
         {PathOf("nowhere/out.lif"), "No such file or directory"},
     };
     for (const Case& c : cases) {
-        const RunResult run = Cli({"evolve", "-n", "1", PathOf("r.lif"), c.out});
+        const CliRun run = Cli({"evolve", "-n", "1", PathOf("r.lif"), c.out});
         EXPECT_EQ(run.status, 1) << c.out;
         EXPECT_TRUE(IsOneLineNaming(run.err, c.out, c.reason)) << run.err;
     }
 
     // Standard output that cannot take the board.
-    RunOptions full;
+    CliOptions full;
     full.stdoutPath = "/dev/full";
-    RunResult run = Cli({"evolve", "-n", "1", PathOf("r.lif"), "-"}, full);
+    CliRun run = Cli({"evolve", "-n", "1", PathOf("r.lif"), "-"}, full);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(IsOneLineNaming(run.err, "standard output", "No space left on device")) << run.err;
 
@@ -237,7 +185,7 @@ TEST_F(CliTest, UnwritableOutputFailsAndKeepsTheOldFile) {
         for (int x = -149; x <= 150; x += 2) agar += std::to_string(x) + " " + std::to_string(y) + "\r\n";
     Put(PathOf("big.lif"), agar);
     Put(PathOf("old.lif"), kOldOut);
-    RunOptions limited;
+    CliOptions limited;
     limited.fileSizeLimit = 8192;
     run = Cli({"evolve", "-n", "0", PathOf("big.lif"), PathOf("old.lif")}, limited);
     EXPECT_EQ(run.status, 1);
@@ -246,10 +194,90 @@ TEST_F(CliTest, UnwritableOutputFailsAndKeepsTheOldFile) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"big.lif", "folder", "old.lif", "r.lif"}));
 }
 
+TEST_F(CliTest, AFailingDiskOrASignalDuringTheWriteLeavesTheOldFileAndNoTemporaryOne) {
+    Put(PathOf("r.lif"), kRPentomino);
+    struct Case {
+        const char* fault;
+        int status;
+        std::string reason;  // in the message; none for a signal
+    };
+    const Case cases[] = {
+        {"fsync-eio", 1, "Input/output error"},
+        {"close-eio", 1, "Input/output error"},
+        {"fsync-sigterm", 200 + SIGTERM, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Put(PathOf("old.lif"), kOldOut);
+        CliOptions options;
+        options.environment = WriteFault(c.fault);
+        const CliRun run = Cli({"evolve", "-n", "1", PathOf("r.lif"), PathOf("old.lif")}, options);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (!c.reason.empty()) {
+            EXPECT_TRUE(IsOneLineNaming(run.err, PathOf("old.lif"), c.reason)) << run.err;
+        }
+        EXPECT_EQ(Get(PathOf("old.lif")), kOldOut);
+        EXPECT_EQ(Entries(), (std::set<std::string>{"old.lif", "r.lif"}));
+    }
+}
+
+TEST_F(CliTest, ADanglingLinkIsWrittenThrough) {
+    Put(PathOf("r.lif"), kRPentomino);
+    fs::create_symlink("patterns/target.lif", dir / "link.lif");
+    fs::create_directory(dir / "patterns");
+    const CliRun run = Cli({"evolve", "-n", "0", PathOf("r.lif"), PathOf("link.lif")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.lif"));
+    EXPECT_EQ(CellLines(Get(PathOf("patterns/target.lif"))), 5);
+}
+
+TEST_F(CliTest, StandardInputIsReadAlsoFromAPipe) {
+    struct Case {
+        const char* what;
+        std::string in;
+    };
+    const Case cases[] = {
+        {"Life 1.05", kRPentomino},
+        {"RLE", "x = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"},
+        {"plaintext, which is read twice", "!Name: R\n.OO\nOO.\n.O.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliOptions options;
+        options.stdinPipe = c.in;
+        const CliRun run = Cli({"evolve", "-n", "25", "-", "-"}, options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(CellLines(run.out), 39);  // the R-pentomino after 25 generations
+    }
+}
+
+TEST_F(CliTest, AFileOfTheHeaderAloneIsAnEmptyBoard) {
+    struct Case {
+        std::string in;
+        int status;
+    };
+    const Case cases[] = {
+        {"#Life 1.05\r\n#N\r\n", 0},  // what the program writes for an empty board
+        {"#Life 1.05\r\n", 0},
+        {"#Life 1.05\r\n#D nothing yet\r\n", 0},
+        {"", 2},  // no header: no pattern file
+        {"\r\n\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        Put(PathOf("in.lif"), c.in);
+        Put(PathOf("out.lif"), kOldOut);
+        const CliRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), PathOf("out.lif")});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, std::string(kNothingHere) + "\n");
+        EXPECT_EQ(Get(PathOf("out.lif")), c.status == 0 ? "#Life 1.05\r\n#N\r\n" : kOldOut);
+    }
+}
+
 TEST_F(CliTest, HelpVersionAndWrongUsage) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"evolve", "--help"}}) {
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 0) << args[0];
         EXPECT_NE(run.out.find("Usage: petrisso-cli evolve -n N IN OUT"), std::string::npos);
         EXPECT_NE(run.out.find("petrisso-cli --version"), std::string::npos);
@@ -258,7 +286,7 @@ TEST_F(CliTest, HelpVersionAndWrongUsage) {
     // The version is the project's, the same the desktop program and the
     // package carry.
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"evolve", "--version"}}) {
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 0) << args[0];
         EXPECT_EQ(run.out, "petrisso-cli " PETRISSO_VERSION "\n");
         EXPECT_EQ(run.err, "");
@@ -285,7 +313,7 @@ TEST_F(CliTest, HelpVersionAndWrongUsage) {
         {"evolve", "-n"},
     };
     for (const auto& args : wrong) {
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         std::string shown;
         for (const std::string& a : args) shown += a + " ";
         EXPECT_EQ(run.status, 1) << shown;

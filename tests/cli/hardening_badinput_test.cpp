@@ -3,6 +3,8 @@
 
 #include "patterns/Life105.h"
 
+#include "support/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,21 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;   // exit status, or 200 + signal
-    std::string err;   // standard error
-    long peakKb = 0;   // peak resident set of the tool
-};
-
-std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
 class CliHardening : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,30 +44,10 @@ protected:
 
     // Runs the tool; unprivileged: as user "nobody" when we are root.
     // Returns status 121 when privileges cannot be dropped.
-    ToolRun Cli(const std::vector<std::string>& args, bool unprivileged = false) {
-        const std::string errFile = PathOf(".stderr");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (null < 0 || err < 0 || dup2(null, 1) < 0 || dup2(err, 2) < 0) _exit(120);
-            if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(121);
-            std::vector<std::string> copy = args;
-            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
-            for (std::string& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(PETRISSO_CLI, argv.data());
-            _exit(123);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        ToolRun run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
-        run.err = Get(errFile);
-        run.peakKb = usage.ru_maxrss;
-        fs::remove(errFile);
-        return run;
+    CliRun Cli(const std::vector<std::string>& args, bool unprivileged = false) {
+        CliOptions options;
+        options.unprivileged = unprivileged;
+        return RunCli(args, options);
     }
 
     std::set<std::string> Entries(const fs::path& folder) const {
@@ -107,7 +74,7 @@ void PutSparse(const std::string& path, const std::string& head, off_t size) {
 TEST_F(CliHardening, BinaryFilesAreRefusedOrReadWithTheReadersMessagesOnly) {
     // An executable: no header, and its first line holds no numbers.
     Put(PathOf("out.lif"), kOldOut);
-    ToolRun run = Cli({"evolve", "-n", "1", PETRISSO_CLI, PathOf("out.lif")});
+    CliRun run = Cli({"evolve", "-n", "1", PETRISSO_CLI, PathOf("out.lif")});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, std::string(kWrongHeader) + "\n" + kBadListLine + "\n");
     EXPECT_EQ(Get(PathOf("out.lif")), kOldOut);
@@ -131,7 +98,7 @@ TEST_F(CliHardening, BinaryFilesAreRefusedOrReadWithTheReadersMessagesOnly) {
 TEST_F(CliHardening, HugeInputsAreReadInBoundedMemory) {
     // A baseline: the tool on a tiny file.
     Put(PathOf("small.lif"), kBlinker);
-    const ToolRun small = Cli({"evolve", "-n", "0", PathOf("small.lif"), PathOf("out.lif")});
+    const CliRun small = Cli({"evolve", "-n", "0", PathOf("small.lif"), PathOf("out.lif")});
     ASSERT_EQ(small.status, 0) << small.err;
 
     // One line of 100 MB (NUL bytes): 1.3 million dead block rows, read to
@@ -161,7 +128,7 @@ TEST_F(CliHardening, HugeInputsAreReadInBoundedMemory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun run = Cli({"evolve", "-n", "0", c.in, PathOf("out.lif")});
+        const CliRun run = Cli({"evolve", "-n", "0", c.in, PathOf("out.lif")});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(Get(PathOf("out.lif")), c.out);
@@ -196,7 +163,7 @@ TEST_F(CliHardening, OutputThatCannotBeWrittenStaysAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
-        const ToolRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), c.out}, /*unprivileged=*/true);
+        const CliRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), c.out}, /*unprivileged=*/true);
         if (run.status == 121) GTEST_SKIP() << "cannot drop root privileges here";
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "petrisso-cli: Cannot write \"" + c.out + "\": " + c.reason + "\n");
@@ -209,7 +176,7 @@ TEST_F(CliHardening, OutputThatCannotBeWrittenStaysAsItWas) {
     // A full disk: the device fails the write and stays the device it was.
     struct stat before {};
     ASSERT_EQ(stat("/dev/full", &before), 0);
-    const ToolRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), "/dev/full"});
+    const CliRun run = Cli({"evolve", "-n", "1", PathOf("in.lif"), "/dev/full"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "petrisso-cli: Cannot write \"/dev/full\": No space left on device\n");
     struct stat after {};

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class Buffers : public ::testing::Test {
@@ -95,6 +98,48 @@ TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
     doc.LaunchCompanion();
     EXPECT_TRUE(host.descriptionOpens.empty());
     EXPECT_TRUE(host.companionStarts.empty());
+}
+
+// The fill takes one value of the 15-bit generator per cell, rows from the
+// top and left to right within a row, and a cell is live exactly when its
+// value lies below the density's threshold p * 32767 / 100. The generator
+// is the one GLDoc documents: state = state * 214013 + 2531011, value =
+// bits 16..30 of the state.
+TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
+    uint32_t seed = 1;
+    const auto values = [](uint32_t state) {
+        std::vector<int> v;
+        for (int i = 0; i < LifeField::kWidth * LifeField::kHeight; ++i) {
+            state = state * 214013u + 2531011u;
+            v.push_back(static_cast<int>((state >> 16) & 0x7FFF));
+        }
+        return v;
+    };
+    // A seed whose fill meets the largest value, which a full fill must leave dead.
+    std::vector<int> r = values(seed);
+    while (std::count(r.begin(), r.end(), 32767) == 0) r = values(++seed);
+    int thresholdsMet = 0;  // fills where a value equals the threshold, the case that tells < from <=
+    for (int percent = 10; percent <= 100; percent += 10) {
+        SCOPED_TRACE(percent);
+        doc.SeedRandom(seed);
+        doc.RandomFill(percent);
+        const int threshold = percent * 32767 / 100;
+        int expected = 0, wrong = 0;
+        for (int i = 0; i < LifeField::kWidth * LifeField::kHeight; ++i) {
+            const int x = 1 + i % LifeField::kWidth, y = 1 + i / LifeField::kWidth;
+            const int live = r[i] < threshold ? 1 : 0;
+            expected += live;
+            wrong += doc.GetCell(x, y) != live;
+        }
+        thresholdsMet += std::count(r.begin(), r.end(), threshold) > 0;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(CountLive(doc.m_current), expected);
+        if (percent == 100) {
+            EXPECT_EQ(CountLive(doc.m_current),
+                      LifeField::kWidth * LifeField::kHeight - std::count(r.begin(), r.end(), 32767));
+        }
+    }
+    EXPECT_GT(thresholdsMet, 1);
 }
 
 TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {

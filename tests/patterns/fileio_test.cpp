@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +148,54 @@ TEST_F(FileIOTest, ReplacesTheFileBehindALink) {
     EXPECT_TRUE(fs::is_symlink(dir / "link.lif"));
     EXPECT_EQ(Get(PathOf("real/board.lif")), "new");
     EXPECT_EQ(Entries(), (std::set<std::string>{"link.lif", "real"}));
+}
+
+TEST_F(FileIOTest, AReaderNeverFindsTheFileMissingWhileItIsReplaced) {
+    // Another program (or the user's file manager) opens the file over and
+    // over while it is saved again and again: there must always be a whole
+    // file under its name, old or new.
+    const std::string path = PathOf("board.lif");
+    const std::string versions[] = {std::string(5000, 'a'), std::string(7000, 'b')};
+    Put(path, versions[0]);
+    std::atomic<bool> saving{true};
+    std::atomic<int> opens{0}, missing{0}, torn{0};
+    std::thread reader([&] {
+        while (saving) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                ++missing;
+                continue;
+            }
+            const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (content != versions[0] && content != versions[1]) ++torn;
+            ++opens;
+        }
+    });
+    std::string error;
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(WriteFileReplacing(path, versions[i % 2], error)) << error;
+    saving = false;
+    reader.join();
+    EXPECT_GT(opens, 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Entries(), std::set<std::string>{"board.lif"});
+}
+
+TEST_F(FileIOTest, ALinkThatDanglesIsWrittenThrough) {
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/new.lif", dir / "relative.lif");
+    fs::create_symlink(dir / "real" / "other.lif", dir / "absolute.lif");
+    fs::create_symlink(dir / "relative.lif", dir / "chain.lif");  // a link to a dangling link
+    fs::create_symlink(dir / "loop1.lif", dir / "loop2.lif");
+    fs::create_symlink(dir / "loop2.lif", dir / "loop1.lif");
+    std::string error;
+    ASSERT_TRUE(WriteFileReplacing(PathOf("chain.lif"), "through two links", error)) << error;
+    EXPECT_EQ(Get(PathOf("real/new.lif")), "through two links");
+    ASSERT_TRUE(WriteFileReplacing(PathOf("absolute.lif"), "absolute", error)) << error;
+    EXPECT_EQ(Get(PathOf("real/other.lif")), "absolute");
+    for (const char* link : {"relative.lif", "absolute.lif", "chain.lif"}) EXPECT_TRUE(fs::is_symlink(dir / link));
+    EXPECT_FALSE(WriteFileReplacing(PathOf("loop1.lif"), "never", error));
+    EXPECT_TRUE(Contains(error, "Too many levels of symbolic links")) << error;
 }
 
 TEST_F(FileIOTest, FailedWritesKeepTheOldFile) {

@@ -125,6 +125,7 @@ std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
     const ReadOutcome stop = ReadOutcome::Stopped;
+    const ReadOutcome none = ReadOutcome::NoCells;  // stopped, but the header said it was a pattern file
 
     // 1,790 description characters from 80-character "#D" lines (each adds 80).
     std::string longDescriptionFile = "#Life 1.05\r\n";
@@ -147,11 +148,11 @@ std::vector<ReadCase> ReadCases() {
     return {
         // Messages that stop the read.
         {"EmptyFile", "", stop, {NothingHere}, {}},
-        {"HeaderOnly", "#Life 1.05\r\n", stop, {NothingHere}, {}},
+        {"HeaderOnly", "#Life 1.05\r\n", none, {NothingHere}, {}},
         {"OnlyEmptyLines", "\r\n\n\r\n\n", stop, {NothingHere}, {}},
-        {"WrittenEmptyBoard", "#Life 1.05\r\n#N\r\n", stop, {NothingHere}, {}},
-        {"EndAfterDescription", "#Life 1.05\r\n#D hi\r\n", stop, {NothingHere}, {}, " hi\r\n"},
-        {"EndAfterRuleR", "#Life 1.05\n#R 23/3\n\n", stop, {NothingHere}, {}},
+        {"WrittenEmptyBoard", "#Life 1.05\r\n#N\r\n", none, {NothingHere}, {}},
+        {"EndAfterDescription", "#Life 1.05\r\n#D hi\r\n", none, {NothingHere}, {}, " hi\r\n"},
+        {"EndAfterRuleR", "#Life 1.05\n#R 23/3\n\n", none, {NothingHere}, {}},
         {"UnsupportedRule", "#Life 1.05\r\n#D x\r\n#R 34/3\r\n0 0\r\n", stop,
          {UnsupportedRuleMessage("#R 34/3")}, {}, " x\r\n"},
         {"SecondRuleLineIsListData", "#Life 1.05\r\n#N\r\n#R 34/3\r\n0 0\r\n", stop, {BadListLine}, {}},
@@ -184,7 +185,7 @@ std::vector<ReadCase> ReadCases() {
          {}, {{166, 108}, {119, 107}, {153, 96}, {150, 108}, {155, 106}}},
         {"LastLineWithoutLineEnd", "#Life 1.05\r\n1 1\r\n2 2", done, {}, {{151, 101}, {152, 102}}},
         {"LfLineEnds", "#Life 1.05\n#D a\n#N\n1 1\n", done, {}, {{151, 101}}, " a\r\n"},
-        {"LoneCrIsACharacter", "#Life 1.05\r\n1 1\r2 2\r\n", done, {}, {{151, 101}}},
+        {"LoneCrEndsALine", "#Life 1.05\r1 1\r2 2\r\n3 3\n", done, {}, {{151, 101}, {152, 102}, {153, 103}}},
         {"HugeNumbersNeverWrap",
          "#Life 1.05\r\n"
          "99999999999999999999999999 0\r\n"   // past 64 bits

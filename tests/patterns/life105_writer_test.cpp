@@ -73,11 +73,13 @@ TEST(Life105Writer, RoundTripKeepsEveryCell) {
 }
 
 TEST(Life105Writer, EmptyBoardReadsBackAsNothingHere) {
+    // The message is shown, and the read ends as one without cells: the
+    // desktop program stops there, the command-line tools read an empty board.
     std::istringstream in(Written(LifeField{}));
     LifeField back;
     std::string description;
     RecordingMessages messages;
-    EXPECT_EQ(ReadLife105(in, back, description, messages), ReadOutcome::Stopped);
+    EXPECT_EQ(ReadLife105(in, back, description, messages), ReadOutcome::NoCells);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kNothingHere});
 }
 
