@@ -79,6 +79,13 @@ const CommandSpec kCommands[] = {
     {COMMAND(ID_VIEW_DESCRIPTION), "&Description", "Show description from opened file (if any)",
      NoKey, 0},
 
+    {COMMAND(ID_BRUSH_COPY), "&Copy Brush    Ctrl+C", "Copy the brush to the clipboard as RLE text\nCopy Brush",
+     Ctrl(Qt::Key_C), 0},
+    {COMMAND(ID_BRUSH_PASTE), "&Paste Brush    Ctrl+V",
+     "Make the pattern on the clipboard the brush\nPaste Brush", Ctrl(Qt::Key_V), 0},
+    {COMMAND(ID_EDIT_COPY_BOARD), "Copy &Board", "Copy the whole life field to the clipboard as RLE text\nCopy Board",
+     NoKey, 0},
+
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file\nOpen",
      Ctrl(Qt::Key_O), 2},
@@ -139,6 +146,8 @@ const MenuEntry kEditMenu[] = {
     Cmd(ID_MODE_FREEHAND),
     Cmd(ID_MODE_LINE),
     Cmd(ID_MODE_BRUSH),
+    Sep(),
+    Cmd(ID_EDIT_COPY_BOARD),
 };
 
 const MenuEntry kViewMenu[] = {
@@ -155,7 +164,8 @@ const MenuEntry kEvolveMenu[] = {
 
 const MenuEntry kBrushMenu[] = {
     Cmd(ID_BRUSH_FLIP_HORIZ), Cmd(ID_BRUSH_FLIP_VERT), Cmd(ID_BRUSH_ROTATE),
-    Cmd(ID_BRUSH_STORE),      Cmd(ID_BRUSH_RECALL),
+    Cmd(ID_BRUSH_STORE),      Cmd(ID_BRUSH_RECALL),    Sep(),
+    Cmd(ID_BRUSH_COPY),       Cmd(ID_BRUSH_PASTE),
 };
 
 const MenuEntry kHelpMenu[] = {

@@ -1,11 +1,13 @@
 #include "app/GLApp.h"
 
+#include "app/BrushClipboard.h"
 #include "app/CMainFrame.h"
 #include "app/GLAboutDlg.h"
 #include "app/HelpBoxes.h"
 #include "commands/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Icons.h"
+#include "app/PatternFileDialog.h"
 #include "app/QtDocHost.h"
 #include "edit/Presets.h"
 #include "life/GLDoc.h"
@@ -113,6 +115,16 @@ void GLApp::RegisterCommands() {
     On(ID_VIEW_GRID, [&view] { view.OnGrid(); });
     On(ID_VIEW_ZOOM_IN, [&view] { view.OnZoomIn(); });
     On(ID_VIEW_ZOOM_OUT, [&view] { view.OnZoomOut(); });
+    On(ID_BRUSH_COPY, [&editor] { CopyBrushToClipboard(editor.GetBrush()); });
+    On(ID_BRUSH_PASTE, [this, &editor] {
+        auto brush = std::make_unique<Brush>();
+        std::string message;
+        if (BrushFromClipboard(*brush, message))
+            editor.OnPasteBrush(*brush);
+        else
+            m_host->ShowMessage(message);
+    });
+    On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.m_current); });
     On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.m_current); });
     On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.m_current); });
 
@@ -158,21 +170,12 @@ void GLApp::RegisterCommands() {
 
 QString GLApp::PromptFileName(bool save, const QString& suggested) {
     QFileDialog dialog(m_frame.get(), save ? QStringLiteral("Save As") : QStringLiteral("Open"));
-    // Qt's own dialog: its filter matches "*.lif" whatever the case of the
-    // name, so files named FIELD.LIF show too.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("Life Fields (*.lif)"));
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("lif"));
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
+    SetUpPatternFileDialog(dialog, save ? PatternDialog::SaveAs : PatternDialog::Open);
     if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
-    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    if (!suggested.isEmpty()) {
+        dialog.selectFile(suggested);
+        SelectFileTypeOf(dialog, suggested);  // a board from an RLE file is saved as RLE again
+    }
 
     const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted) return {};

@@ -48,6 +48,10 @@ enum CommandId : int {
     ID_VIEW_ZOOM_IN = 0x804E,
     ID_LAUNCH_COMPANION = 0x804F,
     ID_VIEW_DESCRIPTION = 0x8050,
+    // Beyond the classic commands: the clipboard.
+    ID_BRUSH_COPY = 0x8051,
+    ID_BRUSH_PASTE = 0x8052,
+    ID_EDIT_COPY_BOARD = 0x8053,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,

@@ -38,7 +38,8 @@ CommandUiState QueryCommandState(int id, const EnablingInputs& in) {
     case ID_BRUSH_FLIP_HORIZ:
     case ID_BRUSH_FLIP_VERT:
     case ID_BRUSH_ROTATE:
-    case ID_BRUSH_STORE: return Enabled(brushEdit);
+    case ID_BRUSH_STORE:
+    case ID_BRUSH_COPY: return Enabled(brushEdit);
     case ID_BRUSH_RECALL: return Enabled(in.brushStored);
 
     // Evolution.

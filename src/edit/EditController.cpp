@@ -303,10 +303,14 @@ void EditController::OnStore() {
 }
 
 void EditController::OnRecall() {
-    DrawingBatch batch(m_painter);
     if (!m_brushStored) return;
+    OnPasteBrush(m_brushMemory);
+}
+
+void EditController::OnPasteBrush(const Brush& brush) {
+    DrawingBatch batch(m_painter);
     if (m_editMode == kBrushEdit) RestoreBrushArea();
-    m_brush = m_brushMemory;
+    m_brush = brush;
     SetEditMode(kBrushEdit);
 }
 

@@ -36,6 +36,9 @@ public:
     void OnStore();
     void OnRecall();
     void OnPreset(PresetId preset);
+    // Makes brush the current brush and switches to Brush Edit, as Recall
+    // does with the stored one (Paste Brush).
+    void OnPasteBrush(const Brush& brush);
 
     EditMode GetEditMode() const { return m_editMode; }
     bool IsBrushStored() const { return m_brushStored != 0; }

@@ -28,12 +28,14 @@ const MenuExpectation kMenus[] = {
     {"&Edit",
      {"&Undo    Ctrl+Z", "-", "&Copy to Spare", "&Swap Spare ", ">&Random", "10%  Density", "20%  Density",
       "30%  Density", "40%  Density", "50%  Density", "60%  Density", "70%  Density", "80%  Density",
-      "90%  Density", "100% Density", "<", "&Agar", "-", "Freehand mode", "Line mode", "Brush mode"}},
+      "90%  Density", "100% Density", "<", "&Agar", "-", "Freehand mode", "Line mode", "Brush mode",
+      "-", "Copy &Board"}},
     {"&View",
      {"&Grid", "&Description", "-", "T&iny Cells", "S&mall cells", "M&edium cells", "L&arge cells", "-",
       "&Toolbar", "&Status Bar"}},
     {"Ev&olve", {"&Go!", "S&low Motion", "&Single Step", "S&top", "S&et Slow speed", "&Undo    Ctrl+Z"}},
-    {"&Brush", {"Flip &Horiz", "Flip &Vert", "Rotate    SPACE", "S&tore", "R&ecall"}},
+    {"&Brush", {"Flip &Horiz", "Flip &Vert", "Rotate    SPACE", "S&tore", "R&ecall", "-", "&Copy Brush    Ctrl+C",
+                "&Paste Brush    Ctrl+V"}},
     {"&Help", {"The &Game of Life", "&Program operation", "&About Petrisso..."}},
 };
 
@@ -125,6 +127,9 @@ const PromptExpectation kMenuPrompts[] = {
     {ID_APP_EXIT, "Quit the application"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
     {ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+    {ID_BRUSH_COPY, "Copy the brush to the clipboard as RLE text"},
+    {ID_BRUSH_PASTE, "Make the pattern on the clipboard the brush"},
+    {ID_EDIT_COPY_BOARD, "Copy the whole life field to the clipboard as RLE text"},
 };
 
 // Key presses and the command each one stands for (0: none).
@@ -151,6 +156,8 @@ const KeyCase kKeys[] = {
     {"Enter of the number pad", Qt::Key_Enter, Qt::KeypadModifier, "\r", ID_EVOLVE_GO},
     {"Space", Qt::Key_Space, Qt::NoModifier, " ", ID_BRUSH_ROTATE},
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", ID_EDIT_UNDO},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", ID_BRUSH_COPY},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", ID_BRUSH_PASTE},
     // Not accelerators.
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r", 0},
     {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, "\r", 0},

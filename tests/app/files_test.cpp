@@ -48,7 +48,11 @@ TEST_F(FilesTest, OpenDialogListsLifeFieldsOfEitherCaseAndOpensTheChosenOne) {
     QStringList listed;
     AnswerDialogWith("UPPER.LIF", [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open"));
-        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Life Fields (*.lif)")});
+        // The program's own filter first and chosen, the other formats beside it.
+        EXPECT_EQ(dialog.nameFilters(),
+                  (QStringList{"Life Fields (*.lif)", "RLE Patterns (*.rle)", "Plaintext Patterns (*.cells)",
+                               "All Pattern Files (*.lif *.rle *.cells)", "All Files (*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Life Fields (*.lif)"));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
         // What the dialog's list shows of the folder.
         dialog.setDirectory(Path(QString()));
