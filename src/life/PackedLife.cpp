@@ -191,6 +191,12 @@ bool PackedLife::IsLive(int x, int y) const {
     return (Plane()[WordColumn((x - 1) / 64) + y] >> ((x - 1) % 64) & 1) != 0;
 }
 
+bool PackedLife::RepeatsEveryTwo() const {
+    for (const uint64_t d : m_differs)
+        if (d != 0) return false;
+    return true;
+}
+
 bool PackedLife::SameCells(const PackedLife& other) const {
     for (int w = 0; w < W; ++w) {
         if (std::memcmp(Plane() + WordColumn(w) + 1, other.Plane() + WordColumn(w) + 1,

@@ -44,6 +44,9 @@ public:
     bool SameCells(const PackedLife& other) const;
     // Of the live cells only: equal boards have equal hashes.
     uint64_t Hash() const;
+    // The last generation changed nothing that the one before had not: from
+    // here the board stays or alternates between two boards for ever.
+    bool RepeatsEveryTwo() const;
 
     // Layout of a plane, public for the implementation's helpers: word w of
     // row y at w * kStride + kRowOffset + y (y 0..201), with an all-dead word
