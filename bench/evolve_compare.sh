@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process speed of one generation on 50 % random 300 x 200 boards:
-# petrisso-cli evolve against reference-evolve (the same tool with the literal
-# two-pass step, built with -O2) and Golly's bgolly running the same board as
-# a bounded plane (rule B3/S23:P300,200).
+# petrisso-cli evolve (on the packed board) against reference-evolve (the same
+# tool with the literal two-pass step, built with -O2) and Golly's bgolly
+# running the same board as a bounded plane (rule B3/S23:P300,200).
 #
 # Per generation = (time of N generations - time of 0 generations) / N, so
 # start-up, reading and writing drop out. Each time is measured RUNS times with
@@ -67,7 +67,7 @@ measure() {
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "N = $N generations, $RUNS runs per figure; per-generation times in microseconds"
 printf "%5s | %-23s | %-23s | %-23s | %-15s | %-15s\n" seed "petrisso-cli wall / cpu" "reference-evolve w / c" \
-    "bgolly wall / cpu" "vs ref (goal 10)" "vs bgolly (100)"
+    "bgolly wall / cpu" "vs ref (goal 40)" "vs bgolly (400)"
 for seed in $SEEDS; do
     make_board "$seed"
     # The three tools must agree on the board they reach: live cells after N.

@@ -120,7 +120,20 @@ std::optional<SettledAt> Watch(SettleDetector& detector, LifeField& board, int g
     return std::nullopt;
 }
 
-TEST(Settle, SearchAndDetectorFindTheFirstBoardThatComesBack) {
+// On the AVX2 and the portable path of both the packed board and the
+// detector's hash.
+class SettlePaths : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const bool avx2 = GetParam();
+        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
+            GTEST_SKIP() << "no AVX2 on this processor";
+        generation_detail::ForceBaseline(!avx2);
+    }
+    void TearDown() override { generation_detail::ForceBaseline(false); }
+};
+
+TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         const Repeat expected = PlainSearch(c.board, c.limit);
@@ -146,6 +159,9 @@ TEST(Settle, SearchAndDetectorFindTheFirstBoardThatComesBack) {
         EXPECT_EQ(settled->population, expected.population);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SettlePaths, ::testing::Values(true, false),
+                         [](const auto& path) { return path.param ? "Avx2" : "Baseline"; });
 
 // What the plain search above found, as Life programs know it: the R-pentomino
 // settles at generation 1103 into period 2, and a glider meeting the border
