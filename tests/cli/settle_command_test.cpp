@@ -79,6 +79,8 @@ TEST_F(SettleCommand, PrintsWhereTheBoardSettles) {
         {"lone cell", "5 5\r\n", "generation 1 period 1 population 0\n"},
         {"blinker touching the left edge", "-148 0\r\n-148 1\r\n-148 2\r\n",
          "generation 0 period 2 population 3\n"},
+        {"pentadecathlon", "2 0\r\n7 0\r\n0 1\r\n1 1\r\n3 1\r\n4 1\r\n5 1\r\n6 1\r\n8 1\r\n9 1\r\n2 2\r\n7 2\r\n",
+         "generation 0 period 15 population 12\n"},
         {"glider that ends as a block at the edge", "-49 50\r\n-48 51\r\n-50 52\r\n-49 52\r\n-48 52\r\n",
          "generation 195 period 1 population 4\n"},
         {"R-pentomino", "-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n",
