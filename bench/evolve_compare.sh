@@ -17,10 +17,13 @@
 #
 # Each time is measured with hyperfine, RUNS times for the slow commands and
 # FAST_RUNS times for petrisso-cli: the median wall-clock time, and the mean
-# processor time (user + system), which a busy machine disturbs less. One
-# board per seed in SEEDS. Installs golly and hyperfine when they are missing.
+# processor time (user + system), which a busy machine disturbs less. The
+# differences between petrisso-cli's runs are a few milliseconds, less than the
+# drift of a shared machine over the seconds that 400 runs of one command
+# take, so its five commands are measured in rounds of one run each. One board
+# per seed in SEEDS. Installs golly and hyperfine when they are missing.
 #
-# Usage: bench/evolve_compare.sh            (N=2000 RUNS=15 FAST_RUNS=100 SEEDS="1 2 3")
+# Usage: bench/evolve_compare.sh            (N=2000 RUNS=15 FAST_RUNS=400 SEEDS="1 2 3")
 #        N=5000 RUNS=30 SEEDS=7 bench/evolve_compare.sh
 #        BUILD_DIR=... picks the Release build directory (default build-bench).
 set -euo pipefail
@@ -28,7 +31,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 N="${N:-2000}"
 RUNS="${RUNS:-15}"
-FAST_RUNS="${FAST_RUNS:-100}"
+FAST_RUNS="${FAST_RUNS:-400}"
 SEEDS="${SEEDS:-1 2 3}"
 build="${BUILD_DIR:-$root/build-bench}"
 work="$(mktemp -d)"
@@ -70,13 +73,32 @@ make_board() {
 measure() {
     local runs="$1"
     shift
-    if ! hyperfine -N -i --style none --warmup 3 --runs "$runs" --export-json "$work/times.json" "$@" \
+    if ! hyperfine -N -i --style none --warmup "$((runs > 1 ? 3 : 0))" --runs "$runs" --export-json "$work/times.json" "$@" \
         >/dev/null 2>"$work/hyperfine.log"; then
         cat "$work/hyperfine.log" >&2
         return 1
     fi
     grep -E '"(median|user|system)"' "$work/times.json" | sed 's/.*: *//; s/,//' |
         awk '{ v[NR % 3] = $1 } NR % 3 == 0 { print v[1], v[2] + v[0] }'
+}
+
+# Like measure, but one run of every command per round, so that a machine
+# whose load drifts disturbs all of them alike.
+measure_in_rounds() {
+    local runs="$1" round
+    shift
+    : >"$work/rounds.txt"
+    for ((round = 0; round < runs; round++)); do
+        measure 1 "$@" | awk '{ print NR, $0 }' >>"$work/rounds.txt"
+    done
+    sort -k1,1n -k2,2g "$work/rounds.txt" | awk '
+        { wall[$1, ++n[$1]] = $2; cpu[$1] += $3; if ($1 > last) last = $1 }
+        END {
+            for (c = 1; c <= last; c++) {
+                m = n[c] % 2 ? wall[c, (n[c] + 1) / 2] : (wall[c, n[c] / 2] + wall[c, n[c] / 2 + 1]) / 2
+                print m, cpu[c] / n[c]
+            }
+        }'
 }
 
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -95,7 +117,7 @@ for seed in $SEEDS; do
         exit 1
     fi
     {
-        measure "$FAST_RUNS" "$cli evolve -n $N $work/soup.lif -" "$cli evolve -n 0 $work/soup.lif -" \
+        measure_in_rounds "$FAST_RUNS" "$cli evolve -n $N $work/soup.lif -" "$cli evolve -n 0 $work/soup.lif -" \
             "$cli settle --max 0 $work/soup.lif" "$cli evolve -n 0 $work/after.lif -" \
             "$cli settle --max 0 $work/after.lif"
         measure "$RUNS" "$ref -n $N $work/soup.lif -" "$ref -n 0 $work/soup.lif -" \
