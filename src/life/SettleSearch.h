@@ -21,7 +21,7 @@ struct Settlement {
 // generations 0..maxGenerations); nothing otherwise. Every repeat is found
 // by comparing whole boards, never by a hash.
 //
-// Runs Brent's cycle search on packed boards: keeping only two boards, it
-// computes at most about 3 * maxGenerations generations for a board that does
-// not settle, and about 2 * (G + P) more to pin G and P down.
+// Runs Brent's cycle search on packed boards, keeping only two: finding P
+// takes fewer than 3 * maxGenerations generations (about 2 * (G + P) when the
+// board settles), pinning G down P + 2 * G more.
 std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations);
