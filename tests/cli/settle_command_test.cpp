@@ -92,6 +92,10 @@ TEST_F(SettleCommand, PrintsWhereTheBoardSettles) {
         EXPECT_EQ(run.out, c.line) << c.name;
         EXPECT_EQ(run.err, "") << c.name;
     }
+    // Any format the tool reads: the R-pentomino as RLE, centred as a Life 1.05 block would be.
+    const RunResult run = Cli({"settle", File("r.rle", "x = 3, y = 3, rule = B3/S23\nb2o$2ob$bo!\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "generation 1103 period 2 population 110\n");
 }
 
 // --max N: a repeat counts when its second board is generation N or earlier.
