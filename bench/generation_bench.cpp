@@ -1,9 +1,13 @@
-// The generation step against the literal two-pass step it replaced, on an
-// empty board, the agar, a 50 % random soup and the R-pentomino.
-// The callback counts the changes, as a painting callback would visit them;
-// changes/gen is their mean over the generations a run happened to cover.
+// The generation step against the literal two-pass step it replaced, and the
+// packed board of unwatched generations, on an empty board, the agar, a 50 %
+// random soup and the R-pentomino.
+// The callback of the two reporting steps counts the changes, as a painting
+// callback would visit them; changes/gen is their mean over the generations a
+// run happened to cover. The packed board reports nothing and runs one
+// generation per iteration.
 
 #include "life/Generation.h"
+#include "life/PackedLife.h"
 #include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
 
@@ -53,30 +57,37 @@ void Fill(LifeField& board, Pattern p) {
     }
 }
 
-template <bool kFast>
+enum class Engine { Fast, Reference, Packed };
+
+template <Engine kEngine>
 void BM_Generation(benchmark::State& state) {
     const auto pattern = static_cast<Pattern>(state.range(0));
     auto start = std::make_unique<LifeField>();
     Fill(*start, pattern);
     auto board = std::make_unique<LifeField>(*start);
+    auto packed = std::make_unique<PackedLife>(*start);
     const int cycle = Cycle(pattern);
     long changes = 0;
     int generation = 0;
     for (auto _ : state) {
         if (generation++ == cycle) {
             *board = *start;
+            packed->Load(*start);
             generation = 1;
         }
         auto count = [&](int, int, uint8_t) { ++changes; };
-        if constexpr (kFast) {
+        if constexpr (kEngine == Engine::Fast) {
             ComputeGeneration(*board, count);
-        } else {
+        } else if constexpr (kEngine == Engine::Reference) {
             ReferenceComputeGeneration(*board, count);
+        } else {
+            packed->Run(1);
         }
         benchmark::DoNotOptimize(board->cells);
+        benchmark::DoNotOptimize(packed.get());
     }
-    state.counters["changes/gen"] =
-        benchmark::Counter(double(changes) / double(state.iterations()));
+    if constexpr (kEngine != Engine::Packed)
+        state.counters["changes/gen"] = benchmark::Counter(double(changes) / double(state.iterations()));
 }
 
 void Patterns(benchmark::internal::Benchmark* b) {
@@ -87,7 +98,8 @@ void Patterns(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 // pattern: 0 empty, 1 agar, 2 50 % soup (first 2,000 generations), 3 R-pentomino
-BENCHMARK_TEMPLATE(BM_Generation, true)->Name("Fast")->Apply(Patterns);
-BENCHMARK_TEMPLATE(BM_Generation, false)->Name("Reference")->Apply(Patterns);
+BENCHMARK_TEMPLATE(BM_Generation, Engine::Fast)->Name("Fast")->Apply(Patterns);
+BENCHMARK_TEMPLATE(BM_Generation, Engine::Reference)->Name("Reference")->Apply(Patterns);
+BENCHMARK_TEMPLATE(BM_Generation, Engine::Packed)->Name("Packed")->Apply(Patterns);
 
 BENCHMARK_MAIN();

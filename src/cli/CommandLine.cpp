@@ -62,6 +62,35 @@ OptionValue TakeValue(const std::vector<std::string>& args, std::size_t& i, cons
     return OptionValue::Given;
 }
 
+// settle [--max N] IN; args[0] is "settle".
+CommandLine ParseSettle(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.action = CommandLine::Action::Settle;
+    bool haveMax = false;
+    bool optionsEnded = false;
+    std::vector<std::string> paths;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            paths.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (const OptionValue m = TakeValue(args, i, "--max", value); m != OptionValue::None) {
+            if (m == OptionValue::Missing) return Invalid("--max needs a number of generations");
+            if (haveMax) return Invalid("--max given more than once");
+            if (!ParseGenerations(value, line.maxGenerations))
+                return Invalid("--max needs a non-negative whole number of generations, not '" + value + "'");
+            haveMax = true;
+        } else {
+            return Invalid("unknown option '" + arg + "'");
+        }
+    }
+    if (paths.size() != 1) return Invalid("settle needs exactly one file, IN");
+    line.inPath = paths[0];
+    return line;
+}
+
 }  // namespace
 
 // The manual page is made from this text by help2man: further usage lines
@@ -70,6 +99,7 @@ OptionValue TakeValue(const std::vector<std::string>& args, std::size_t& i, cons
 const char* UsageText() {
     return "Usage: petrisso-cli evolve -n N IN OUT\n"
            "  or:  petrisso-cli evolve -n N --format lif|rle|cells IN OUT\n"
+           "  or:  petrisso-cli settle [--max N] IN\n"
            "  or:  petrisso-cli --help\n"
            "  or:  petrisso-cli --version\n"
            "\n"
@@ -86,9 +116,18 @@ const char* UsageText() {
            "Messages about IN go to standard error. OUT is replaced only once it has\n"
            "been written completely.\n"
            "\n"
+           "settle runs the board of IN (generation 0) until a board comes back and\n"
+           "prints one line, \"generation G period P population X\": G is the first\n"
+           "generation whose board comes back P generations later (the smallest G,\n"
+           "then the smallest P) and X its live cells. It looks no further than\n"
+           "generation N: when the boards of generations 0 to N are all different,\n"
+           "that is when G + P > N, it prints \"not settled within N generations\"\n"
+           "and exits with status 3.\n"
+           "\n"
            "Options:\n"
            "  -n N          evolve: the number of generations to compute\n"
            "  --format F    evolve: write OUT as lif, rle or cells, whatever its name\n"
+           "  --max N       settle: the last generation to look at (default 100000)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
@@ -96,7 +135,8 @@ const char* UsageText() {
            "  0  done (warnings about the file may have been shown; a Life 1.05 file of\n"
            "     its header alone is an empty board)\n"
            "  1  wrong usage, or a file that cannot be read or written\n"
-           "  2  IN was refused; OUT is not written\n";
+           "  2  IN was refused; OUT is not written\n"
+           "  3  settle: no board came back within N generations\n";
 }
 
 const char* VersionText() { return "petrisso-cli " PETRISSO_VERSION; }
@@ -111,6 +151,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (args.empty()) return Invalid("no command given");
+    if (args[0] == "settle") return ParseSettle(args);
     if (args[0] != "evolve") return Invalid("unknown command '" + args[0] + "'");
 
     CommandLine line;

@@ -11,11 +11,12 @@
 namespace cli {
 
 struct CommandLine {
-    enum class Action { Help, Version, Evolve, Invalid };
+    enum class Action { Help, Version, Evolve, Settle, Invalid };
 
     Action action = Action::Invalid;
     uint64_t generations = 0;  // evolve: -n N
-    std::string inPath;        // evolve: the pattern file read
+    uint64_t maxGenerations = 100000;  // settle: --max N
+    std::string inPath;        // evolve, settle: the pattern file read
     std::string outPath;       // evolve: the pattern file written, "-" for standard output
     std::optional<SaveFormat> format;  // evolve: --format; without it OUT's extension decides
     std::string problem;       // Invalid: what is wrong, one line

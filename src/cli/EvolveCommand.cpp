@@ -1,7 +1,7 @@
 #include "cli/EvolveCommand.h"
 
 #include "cli/BoardFiles.h"
-#include "life/Generation.h"
+#include "life/PackedLife.h"
 
 #include <memory>
 
@@ -11,7 +11,9 @@ int RunEvolve(const CommandLine& command) {
     auto board = std::make_unique<LifeField>();  // too big for the stack
     const int read = ReadBoard(command.inPath, *board);
     if (read != kExitDone) return read;
-    for (uint64_t i = 0; i < command.generations; ++i) ComputeGeneration(*board, [](int, int, uint8_t) {});
+    auto life = std::make_unique<PackedLife>(*board);  // nobody watches these generations
+    life->Run(command.generations);
+    life->Store(*board);
     return WriteBoard(command.outPath, *board, command.format);
 }
 

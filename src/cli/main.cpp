@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/EvolveCommand.h"
+#include "cli/SettleCommand.h"
 #include "patterns/FileIO.h"
 
 #include <csignal>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitDone : kExitFailure;
     case CommandLine::Action::Evolve:
         return RunEvolve(command);
+    case CommandLine::Action::Settle:
+        return RunSettle(command);
     case CommandLine::Action::Invalid:
         break;
     }

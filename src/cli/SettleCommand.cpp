@@ -1,0 +1,32 @@
+#include "cli/SettleCommand.h"
+
+#include "cli/BoardFiles.h"
+#include "life/SettleSearch.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace cli {
+
+int RunSettle(const CommandLine& command) {
+    auto board = std::make_unique<LifeField>();  // too big for the stack
+    const int read = ReadBoard(command.inPath, *board);
+    if (read != kExitDone) return read;
+    const std::optional<Settlement> settled = FindSettlement(*board, command.maxGenerations);
+    if (settled) {
+        std::printf("generation %" PRIu64 " period %" PRIu64 " population %d\n", settled->generation,
+                    settled->period, settled->population);
+    } else {
+        std::printf("not settled within %" PRIu64 " generations\n", command.maxGenerations);
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "petrisso-cli: Cannot write standard output: %s\n", std::strerror(errno));
+        return kExitFailure;
+    }
+    return settled ? kExitDone : kExitNotSettled;
+}
+
+}  // namespace cli

@@ -1,0 +1,165 @@
+// petrisso-cli settle driven as a process: the one line it prints, the limit,
+// and its usage and file errors.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Get(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SettleCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/petrisso-settle-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string File(const std::string& name, const std::string& content) const {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return (dir / name).string();
+    }
+
+    // stdoutPath: where standard output goes instead of being captured.
+    RunResult Cli(std::vector<std::string> args, const std::string& stdoutPath = "") const {
+        const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string outPath = stdoutPath.empty() ? outFile.string() : stdoutPath;
+            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
+            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(PETRISSO_CLI, argv.data());
+            _exit(123);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status), Get(outFile), Get(errFile)};
+    }
+
+    fs::path dir;
+};
+
+const std::string kRPentomino = "#Life 1.05\r\n#N\r\n-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n";
+
+TEST_F(SettleCommand, PrintsWhereTheBoardSettles) {
+    struct Case {
+        const char* name;
+        std::string cells;  // Life 1.05 cell lines
+        std::string line;
+    };
+    const Case cases[] = {
+        {"block", "0 0\r\n1 0\r\n0 1\r\n1 1\r\n", "generation 0 period 1 population 4\n"},
+        {"lone cell", "5 5\r\n", "generation 1 period 1 population 0\n"},
+        {"blinker touching the left edge", "-148 0\r\n-148 1\r\n-148 2\r\n",
+         "generation 0 period 2 population 3\n"},
+        {"pentadecathlon", "2 0\r\n7 0\r\n0 1\r\n1 1\r\n3 1\r\n4 1\r\n5 1\r\n6 1\r\n8 1\r\n9 1\r\n2 2\r\n7 2\r\n",
+         "generation 0 period 15 population 12\n"},
+        {"glider that ends as a block at the edge", "-49 50\r\n-48 51\r\n-50 52\r\n-49 52\r\n-48 52\r\n",
+         "generation 195 period 1 population 4\n"},
+        {"R-pentomino", "-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n",
+         "generation 1103 period 2 population 110\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Cli({"settle", File("in.lif", "#Life 1.05\r\n#N\r\n" + c.cells)});
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out, c.line) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+    // Any format the tool reads: the R-pentomino as RLE, centred as a Life 1.05 block would be.
+    const RunResult run = Cli({"settle", File("r.rle", "x = 3, y = 3, rule = B3/S23\nb2o$2ob$bo!\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "generation 1103 period 2 population 110\n");
+}
+
+// --max N: a repeat counts when its second board is generation N or earlier.
+TEST_F(SettleCommand, LooksNoFurtherThanTheLimit) {
+    const std::string in = File("r.lif", kRPentomino);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"settle", "--max", "1105", in}, 0, "generation 1103 period 2 population 110\n"},
+        {{"settle", "--max=1105", in}, 0, "generation 1103 period 2 population 110\n"},
+        {{"settle", in, "--max", "1104"}, 3, "not settled within 1104 generations\n"},
+        {{"settle", "--max", "0", in}, 3, "not settled within 0 generations\n"},
+        {{"settle", "--max", "18446744073709551615", in}, 0, "generation 1103 period 2 population 110\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Cli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1];
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, "") << c.args[1];
+    }
+}
+
+TEST_F(SettleCommand, UsageAndFileErrors) {
+    const std::string in = File("r.lif", kRPentomino);
+    const std::vector<std::vector<std::string>> wrong = {
+        {"settle"},
+        {"settle", in, in},
+        {"settle", "--max", in},
+        {"settle", "--max"},
+        {"settle", "--max", "-5", in},
+        {"settle", "--max=", in},
+        {"settle", "--max", "1e6", in},
+        {"settle", "--max", "1", "--max", "2", in},
+        {"settle", "-n", "5", in},
+    };
+    for (const auto& args : wrong) {
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        const RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_EQ(run.err.rfind("petrisso-cli: ", 0), 0u) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+    }
+
+    RunResult run = Cli({"settle", (dir / "missing.lif").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    run = Cli({"settle", File("rule.lif", "#Life 1.05\r\n#R 34/3\r\n0 0\r\n")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Unsupported Rule!"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    run = Cli({"settle", in}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+
+    run = Cli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("petrisso-cli settle [--max N] IN"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Where boards settle: FindSettlement and the SettleDetector against a plain
+// search that keeps every board of the painted step, on still lifes,
+// oscillators of period 3 and 15, a glider that ends as a block at the edge,
+// an empty board, the R-pentomino and a soup.
+
+#include "life/SettleDetector.h"
+#include "life/SettleSearch.h"
+#include "board/LifeField.h"
+#include "life/Generation.h"
+#include "support/Boards.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void Step(LifeField& board) { ComputeGeneration(board, [](int, int, uint8_t) {}); }
+
+// The playable cells, eight to a byte: a key for the plain search.
+std::string CellsOf(const LifeField& board) {
+    std::string cells(LifeField::kWidth * LifeField::kHeight / 8, '\0');
+    int i = 0;
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
+    return cells;
+}
+
+// The first board that comes back, by keeping every board until one does.
+struct Repeat {
+    int generation, period, population;
+};
+Repeat PlainSearch(LifeField board, int limit) {
+    std::map<std::string, int> seen;
+    for (int generation = 0; generation <= limit; ++generation, Step(board)) {
+        const auto [it, added] = seen.emplace(CellsOf(board), generation);
+        if (!added) return {it->second, generation - it->second, CountLive(board)};
+    }
+    ADD_FAILURE() << "no repeat within " << limit << " generations";
+    return {-1, -1, -1};
+}
+
+void Add(LifeField& board, int x0, int y0, const std::vector<std::pair<int, int>>& cells) {
+    for (auto [x, y] : cells) board.SetCell(x0 + x, y0 + y, 1);
+}
+
+// Period 3, 48 cells in a 13 x 13 square.
+void AddPulsar(LifeField& board, int x0, int y0) {
+    for (const int a : {0, 5, 7, 12})
+        for (const int b : {2, 3, 4, 8, 9, 10}) Add(board, x0, y0, {{b, a}, {a, b}});
+}
+
+// Period 15.
+void AddPentadecathlon(LifeField& board, int x0, int y0) {
+    Add(board, x0, y0, {{2, 0}, {7, 0}, {2, 2}, {7, 2}});
+    for (const int x : {0, 1, 3, 4, 5, 6, 8, 9}) board.SetCell(x0 + x, y0 + 1, 1);
+}
+
+LifeField RPentomino() { return BoardWith({{149, 100}, {150, 99}, {150, 100}, {150, 101}, {151, 99}}); }
+
+struct Case {
+    std::string name;
+    LifeField board;
+    int limit;  // for the plain search
+};
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    cases.push_back({"empty board", LifeField(), 5});
+    cases.back().board.tick = 7;
+
+    LifeField still;  // a block and a beehive, with a lone cell that dies first
+    Add(still, 10, 10, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    Add(still, 290, 190, {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {1, 2}, {2, 2}});
+    still.SetCell(150, 100, 1);
+    cases.push_back({"still lifes", still, 5});
+
+    LifeField pulsar;  // near a corner
+    AddPulsar(pulsar, 2, 2);
+    Add(pulsar, 200, 100, {{0, 0}, {1, 0}});  // dies first
+    pulsar.tick = 40;
+    cases.push_back({"pulsar, period 3", pulsar, 10});
+
+    LifeField pentadecathlon;
+    AddPentadecathlon(pentadecathlon, 145, 99);
+    AddPulsar(pentadecathlon, 30, 30);
+    cases.push_back({"pentadecathlon, period 15", pentadecathlon, 40});
+
+    cases.push_back({"glider that ends as a block at the edge", Glider(100, 150), 1000});
+    cases.push_back({"R-pentomino", RPentomino(), 1200});
+
+    LifeField soup;  // 40 x 40 cells at 50 %
+    std::mt19937 rng(7);
+    for (int x = 131; x <= 170; ++x)
+        for (int y = 81; y <= 120; ++y) soup.SetCell(x, y, rng() & 1);
+    cases.push_back({"soup", soup, 5000});
+    return cases;
+}
+
+// Feeds the detector a run from board until it settles (board is left at the
+// board that showed it) or `generations` boards have gone by. With twice,
+// every board is observed a second time, as when a run stops and starts
+// again without an edit.
+std::optional<SettledAt> Watch(SettleDetector& detector, LifeField& board, int generations,
+                               bool twice = false) {
+    for (int i = 0; i <= generations; ++i, Step(board)) {
+        const bool settled = detector.Observe(board);
+        if (twice) {
+            EXPECT_FALSE(detector.Observe(board));
+        }
+        if (settled) return detector.Settled();
+        EXPECT_FALSE(detector.Settled().has_value());
+    }
+    return std::nullopt;
+}
+
+// On the AVX2 and the portable path of both the packed board and the
+// detector's hash.
+class SettlePaths : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const bool avx2 = GetParam();
+        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
+            GTEST_SKIP() << "no AVX2 on this processor";
+        generation_detail::ForceBaseline(!avx2);
+    }
+    void TearDown() override { generation_detail::ForceBaseline(false); }
+};
+
+TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const Repeat expected = PlainSearch(c.board, c.limit);
+        ASSERT_GE(expected.generation, 0);
+
+        const std::optional<Settlement> found = FindSettlement(c.board, 100000);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->generation, uint64_t(expected.generation));
+        EXPECT_EQ(found->period, uint64_t(expected.period));
+        EXPECT_EQ(found->population, expected.population);
+
+        // The limit counts generations: the repeat at G + P is just within G + P.
+        const uint64_t seen = uint64_t(expected.generation + expected.period);
+        EXPECT_TRUE(FindSettlement(c.board, seen).has_value());
+        EXPECT_FALSE(FindSettlement(c.board, seen - 1).has_value());
+
+        auto detector = std::make_unique<SettleDetector>();
+        auto board = std::make_unique<LifeField>(c.board);
+        const std::optional<SettledAt> settled = Watch(*detector, *board, c.limit);
+        ASSERT_TRUE(settled.has_value());
+        EXPECT_EQ(settled->tick, c.board.tick + expected.generation);
+        EXPECT_EQ(settled->period, expected.period);
+        EXPECT_EQ(settled->population, expected.population);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SettlePaths, ::testing::Values(true, false),
+                         [](const auto& path) { return path.param ? "Avx2" : "Baseline"; });
+
+// What the plain search above found, as Life programs know it: the R-pentomino
+// settles at generation 1103 into period 2, and a glider meeting the border
+// becomes a block.
+TEST(Settle, KnownAnswers) {
+    const std::optional<Settlement> r = FindSettlement(RPentomino(), 100000);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->generation, 1103u);
+    EXPECT_EQ(r->period, 2u);
+
+    const std::optional<Settlement> glider = FindSettlement(Glider(100, 150), 100000);
+    ASSERT_TRUE(glider.has_value());
+    EXPECT_EQ(glider->period, 1u);
+    EXPECT_EQ(glider->population, 4);
+}
+
+// Boards that share a hash are still told apart: with hashes cut to 10 bits
+// most boards find some earlier one with the same hash.
+TEST(SettleDetector, SharedHashesAreNoRepeat) {
+    settle_detail::KeepHashBits(10);
+    for (const Case& c : Cases()) {
+        if (c.name != "R-pentomino" && c.name != "pulsar, period 3") continue;
+        SCOPED_TRACE(c.name);
+        const Repeat expected = PlainSearch(c.board, c.limit);
+        auto detector = std::make_unique<SettleDetector>();
+        auto board = std::make_unique<LifeField>(c.board);
+        const std::optional<SettledAt> settled = Watch(*detector, *board, c.limit);
+        EXPECT_TRUE(settled.has_value());
+        if (settled) {
+            EXPECT_EQ(settled->tick, c.board.tick + expected.generation);
+            EXPECT_EQ(settled->period, expected.period);
+        }
+    }
+    settle_detail::KeepHashBits(64);
+}
+
+// The board is replaced between generations by one seen before (as by undo):
+// the detector starts over when told so, or when the tick does not follow the
+// last one, and takes no board from before for a repeat. A board observed
+// twice at the same tick counts once.
+TEST(SettleDetector, StartsOverWhenTheBoardIsReplaced) {
+    const LifeField r = RPentomino();
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "Restart called, the tick following on" : "the tick going back");
+        auto detector = std::make_unique<SettleDetector>();
+        auto board = std::make_unique<LifeField>(r);
+        auto earlier = std::make_unique<LifeField>();
+        for (int i = 0; i < 600; ++i, Step(*board)) {
+            ASSERT_FALSE(detector->Observe(*board));
+            if (board->tick == 400) *earlier = *board;
+        }
+        if (told) {
+            earlier->tick = board->tick;  // the tick of the board last observed: 599 + 1
+            detector->Restart();
+        }
+        *board = *earlier;
+        const int32_t start = board->tick;
+        const Repeat expected = PlainSearch(*board, 1200);
+        const std::optional<SettledAt> settled = Watch(*detector, *board, 1200, true);
+        ASSERT_TRUE(settled.has_value());
+        EXPECT_EQ(settled->tick, start + expected.generation);
+        EXPECT_EQ(settled->period, expected.period);
+        EXPECT_EQ(settled->population, expected.population);
+
+        // Settled until the board changes again.
+        Step(*board);
+        EXPECT_FALSE(detector->Observe(*board));
+        EXPECT_TRUE(detector->Settled().has_value());
+        detector->Restart();
+        EXPECT_FALSE(detector->Settled().has_value());
+    }
+}
+
+}  // namespace
