@@ -2,6 +2,9 @@
 
 #include "version/Version.h"
 
+#include <functional>
+#include <optional>
+
 namespace cli {
 
 namespace {
@@ -62,30 +65,94 @@ OptionValue TakeValue(const std::vector<std::string>& args, std::size_t& i, cons
     return OptionValue::Given;
 }
 
+// What an option parser answers for args[i]: nothing when it is none of its
+// options, else the problem with it ("" for none; i then stands on the last
+// argument the option took).
+using OptionParser = std::function<std::optional<std::string>(const std::vector<std::string>& args, std::size_t& i)>;
+
+// Splits the arguments after the command into options, which parse takes,
+// and paths (also "-", and everything after "--"). Returns the first
+// problem, or "".
+std::string SplitArguments(const std::vector<std::string>& args, const OptionParser& parse,
+                           std::vector<std::string>& paths) {
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            paths.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else {
+            const std::optional<std::string> problem = parse(args, i);
+            if (!problem) return "unknown option '" + arg + "'";
+            if (!problem->empty()) return *problem;
+        }
+    }
+    return {};
+}
+
+// An option that takes a number of generations, given at most once.
+std::optional<std::string> TakeGenerations(const std::vector<std::string>& args, std::size_t& i,
+                                           const std::string& name, bool& given, uint64_t& count) {
+    std::string value;
+    const OptionValue taken = TakeValue(args, i, name, value);
+    if (taken == OptionValue::None) return std::nullopt;
+    if (taken == OptionValue::Missing) return name + " needs a number of generations";
+    if (given) return name + " given more than once";
+    if (!ParseGenerations(value, count))
+        return name + " needs a non-negative whole number of generations, not '" + value + "'";
+    given = true;
+    return std::string();
+}
+
+// --format lif|rle|cells, given at most once.
+std::optional<std::string> TakeFormat(const std::vector<std::string>& args, std::size_t& i,
+                                      std::optional<SaveFormat>& format) {
+    std::string value;
+    const OptionValue taken = TakeValue(args, i, "--format", value);
+    if (taken == OptionValue::None) return std::nullopt;
+    if (taken == OptionValue::Missing) return std::string("--format needs lif, rle or cells");
+    if (format) return std::string("--format given more than once");
+    SaveFormat chosen{};
+    if (!ParseFormat(value, chosen)) return "--format needs lif, rle or cells, not '" + value + "'";
+    format = chosen;
+    return std::string();
+}
+
+// evolve -n N [--format F] IN OUT; args[0] is "evolve".
+CommandLine ParseEvolve(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.action = CommandLine::Action::Evolve;
+    bool haveGenerations = false;
+    std::vector<std::string> paths;
+    const std::string problem = SplitArguments(
+        args,
+        [&](const std::vector<std::string>& a, std::size_t& i) {
+            if (auto p = TakeGenerations(a, i, "-n", haveGenerations, line.generations)) return p;
+            return TakeFormat(a, i, line.format);
+        },
+        paths);
+    if (!problem.empty()) return Invalid(problem);
+    if (!haveGenerations) return Invalid("evolve needs -n N");
+    if (paths.size() != 2) return Invalid("evolve needs exactly two files, IN and OUT");
+    line.inPath = paths[0];
+    line.outPath = paths[1];
+    return line;
+}
+
 // settle [--max N] IN; args[0] is "settle".
 CommandLine ParseSettle(const std::vector<std::string>& args) {
     CommandLine line;
     line.action = CommandLine::Action::Settle;
     bool haveMax = false;
-    bool optionsEnded = false;
     std::vector<std::string> paths;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            paths.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (const OptionValue m = TakeValue(args, i, "--max", value); m != OptionValue::None) {
-            if (m == OptionValue::Missing) return Invalid("--max needs a number of generations");
-            if (haveMax) return Invalid("--max given more than once");
-            if (!ParseGenerations(value, line.maxGenerations))
-                return Invalid("--max needs a non-negative whole number of generations, not '" + value + "'");
-            haveMax = true;
-        } else {
-            return Invalid("unknown option '" + arg + "'");
-        }
-    }
+    const std::string problem = SplitArguments(
+        args,
+        [&](const std::vector<std::string>& a, std::size_t& i) {
+            return TakeGenerations(a, i, "--max", haveMax, line.maxGenerations);
+        },
+        paths);
+    if (!problem.empty()) return Invalid(problem);
     if (paths.size() != 1) return Invalid("settle needs exactly one file, IN");
     line.inPath = paths[0];
     return line;
@@ -152,42 +219,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (args.empty()) return Invalid("no command given");
     if (args[0] == "settle") return ParseSettle(args);
-    if (args[0] != "evolve") return Invalid("unknown command '" + args[0] + "'");
-
-    CommandLine line;
-    line.action = CommandLine::Action::Evolve;
-    bool haveGenerations = false;
-    bool optionsEnded = false;
-    std::vector<std::string> paths;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            paths.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (const OptionValue n = TakeValue(args, i, "-n", value); n != OptionValue::None) {
-            if (n == OptionValue::Missing) return Invalid("-n needs a number of generations");
-            if (haveGenerations) return Invalid("-n given more than once");
-            if (!ParseGenerations(value, line.generations))
-                return Invalid("-n needs a non-negative whole number of generations, not '" + value + "'");
-            haveGenerations = true;
-        } else if (const OptionValue f = TakeValue(args, i, "--format", value); f != OptionValue::None) {
-            if (f == OptionValue::Missing) return Invalid("--format needs lif, rle or cells");
-            if (line.format) return Invalid("--format given more than once");
-            SaveFormat format{};
-            if (!ParseFormat(value, format))
-                return Invalid("--format needs lif, rle or cells, not '" + value + "'");
-            line.format = format;
-        } else {
-            return Invalid("unknown option '" + arg + "'");
-        }
-    }
-    if (!haveGenerations) return Invalid("evolve needs -n N");
-    if (paths.size() != 2) return Invalid("evolve needs exactly two files, IN and OUT");
-    line.inPath = paths[0];
-    line.outPath = paths[1];
-    return line;
+    if (args[0] == "evolve") return ParseEvolve(args);
+    return Invalid("unknown command '" + args[0] + "'");
 }
 
 }  // namespace cli

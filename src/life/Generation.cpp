@@ -20,23 +20,12 @@
 
 #include "life/Generation.h"
 
+#include "life/BitKernels.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define PETRISSO_HAVE_AVX2_PATH 1
-// AVX2 with BMI1, which every AVX2 processor has (tzcnt, blsr for the list).
-#define PETRISSO_AVX2 __attribute__((target("avx2,bmi")))
-#endif
-
-// 32-byte vectors in functions built without AVX would change the calling
-// convention if they were passed by value across a call; every function that
-// takes them is inlined, so GCC's warning about it does not apply.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace generation_detail {
 namespace {
@@ -60,8 +49,6 @@ typedef Column RowBlocks[kBands][kGroups][16];
 // The list handed to ComputeGeneration, with 4 spare entries for the list
 // writer, which writes 4 entries at a time.
 thread_local uint16_t changeList[LifeField::kWidth * LifeField::kHeight + 4];
-
-#define ALWAYS_INLINE inline __attribute__((always_inline))
 
 // --- 1. Pack -----------------------------------------------------------------
 // Both packers store each column word as eight 32-bit pieces; the bits of
@@ -151,17 +138,7 @@ ALWAYS_INLINE void FindChangedColumns(Column* columns, ChangeMap& map) {
             const Column cell2 = columns[x + 1] & kPlayableRows;
             Column lo2, hi2;
             ColumnSum(cell2, lo2, hi2);
-            // Adding the lo bits and the hi bits of the three sums, the
-            // 3 x 3 block sum is lo + 2 * (loCarry + hi) + 4 * hiCarry
-            // = lo + 2 * twos + 4 * (fourA + hiCarry).
-            const Column loHalf = lo0 ^ lo1, lo = loHalf ^ lo2;
-            const Column loCarry = (lo0 & lo1) | (loHalf & lo2);
-            const Column hiHalf = hi0 ^ hi1, hi = hiHalf ^ hi2;
-            const Column hiCarry = (hi0 & hi1) | (hiHalf & hi2);
-            const Column twos = loCarry ^ hi, fourA = loCarry & hi;
-            const Column sumIs3 = lo & twos & ~(fourA | hiCarry);
-            const Column sumIs4 = ~(lo | twos) & (fourA ^ hiCarry);
-            const Column next = sumIs3 | (sumIs4 & cell1);
+            const Column next = NextState(lo0, hi0, lo1, hi1, lo2, hi2, cell1);
             const Column changed = (next ^ cell1) & kPlayableRows;
             columns[x] = changed;
             any |= changed;

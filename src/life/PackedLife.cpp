@@ -15,23 +15,10 @@
 #include "life/PackedLife.h"
 
 #include "life/Generation.h"
+#include "life/BitKernels.h"
 
 #include <bit>
 #include <cstring>
-
-#if defined(__x86_64__)
-#define PETRISSO_HAVE_AVX2_PATH 1
-#define PETRISSO_AVX2 __attribute__((target("avx2,bmi")))
-#endif
-
-// 32-byte vectors in functions built without AVX would change the calling
-// convention if passed by value across a call; every function taking them is
-// inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
-#define ALWAYS_INLINE inline __attribute__((always_inline))
 
 namespace {
 
@@ -86,16 +73,7 @@ ALWAYS_INLINE bool Step(const uint64_t* cur, uint64_t* next, uint64_t* differs) 
             // each cell, the neighbouring word supplying the bit at either end.
             const Rows lo0 = (lo << 1) | (loL >> 63), hi0 = (hi << 1) | (hiL >> 63);
             const Rows lo2 = (lo >> 1) | (loR << 63), hi2 = (hi >> 1) | (hiR << 63);
-            // The 3 x 3 block sum (the cell itself included) is
-            // lo + 2 * (loCarry + hi) + 4 * hiCarry = lo + 2 * twos + 4 * (fourA + hiCarry).
-            const Rows loHalf = lo0 ^ lo, loSum = loHalf ^ lo2;
-            const Rows loCarry = (lo0 & lo) | (loHalf & lo2);
-            const Rows hiHalf = hi0 ^ hi, hiSum = hiHalf ^ hi2;
-            const Rows hiCarry = (hi0 & hi) | (hiHalf & hi2);
-            const Rows twos = loCarry ^ hiSum, fourA = loCarry & hiSum;
-            const Rows sumIs3 = loSum & twos & ~(fourA | hiCarry);
-            const Rows sumIs4 = ~(loSum | twos) & (fourA ^ hiCarry);
-            const Rows live = (sumIs3 | (sumIs4 & LoadRows(c + y))) & kColumnsOfWord[w];
+            const Rows live = NextState(lo0, hi0, lo, hi, lo2, hi2, LoadRows(c + y)) & kColumnsOfWord[w];
             const Rows diff = live ^ LoadRows(n + y);
             std::memcpy(n + y, &live, sizeof live);
             changed |= uint64_t{(diff[0] | diff[1] | diff[2] | diff[3]) != 0} << block;

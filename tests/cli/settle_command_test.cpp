@@ -1,33 +1,20 @@
 // petrisso-cli settle driven as a process: the one line it prints, the limit,
 // and its usage and file errors.
 
+#include "support/CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Get(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SettleCommand : public ::testing::Test {
 protected:
@@ -44,23 +31,10 @@ protected:
     }
 
     // stdoutPath: where standard output goes instead of being captured.
-    RunResult Cli(std::vector<std::string> args, const std::string& stdoutPath = "") const {
-        const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const std::string outPath = stdoutPath.empty() ? outFile.string() : stdoutPath;
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
-            std::vector<char*> argv{const_cast<char*>(PETRISSO_CLI)};
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(PETRISSO_CLI, argv.data());
-            _exit(123);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status), Get(outFile), Get(errFile)};
+    CliRun Cli(const std::vector<std::string>& args, const std::string& stdoutPath = "") const {
+        CliOptions options;
+        options.stdoutPath = stdoutPath;
+        return RunCli(args, options);
     }
 
     fs::path dir;
@@ -87,13 +61,13 @@ TEST_F(SettleCommand, PrintsWhereTheBoardSettles) {
          "generation 1103 period 2 population 110\n"},
     };
     for (const Case& c : cases) {
-        const RunResult run = Cli({"settle", File("in.lif", "#Life 1.05\r\n#N\r\n" + c.cells)});
+        const CliRun run = Cli({"settle", File("in.lif", "#Life 1.05\r\n#N\r\n" + c.cells)});
         EXPECT_EQ(run.status, 0) << c.name;
         EXPECT_EQ(run.out, c.line) << c.name;
         EXPECT_EQ(run.err, "") << c.name;
     }
     // Any format the tool reads: the R-pentomino as RLE, centred as a Life 1.05 block would be.
-    const RunResult run = Cli({"settle", File("r.rle", "x = 3, y = 3, rule = B3/S23\nb2o$2ob$bo!\n")});
+    const CliRun run = Cli({"settle", File("r.rle", "x = 3, y = 3, rule = B3/S23\nb2o$2ob$bo!\n")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "generation 1103 period 2 population 110\n");
 }
@@ -114,7 +88,7 @@ TEST_F(SettleCommand, LooksNoFurtherThanTheLimit) {
         {{"settle", "--max", "18446744073709551615", in}, 0, "generation 1103 period 2 population 110\n"},
     };
     for (const Case& c : cases) {
-        const RunResult run = Cli(c.args);
+        const CliRun run = Cli(c.args);
         EXPECT_EQ(run.status, c.status) << c.args[1];
         EXPECT_EQ(run.out, c.out) << c.args[1];
         EXPECT_EQ(run.err, "") << c.args[1];
@@ -137,13 +111,13 @@ TEST_F(SettleCommand, UsageAndFileErrors) {
     for (const auto& args : wrong) {
         std::string shown;
         for (const std::string& a : args) shown += a + " ";
-        const RunResult run = Cli(args);
+        const CliRun run = Cli(args);
         EXPECT_EQ(run.status, 1) << shown;
         EXPECT_EQ(run.err.rfind("petrisso-cli: ", 0), 0u) << shown;
         EXPECT_EQ(run.out, "") << shown;
     }
 
-    RunResult run = Cli({"settle", (dir / "missing.lif").string()});
+    CliRun run = Cli({"settle", (dir / "missing.lif").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
