@@ -1,9 +1,10 @@
 // Evolution control: the generation with its painting and pump, the Go! and
-// Slow Motion loops, single steps, Stop and the benchmark.
+// Slow Motion loops, single steps, jumps ahead, Stop and the benchmark.
 #include "life/GLDoc.h"
 
 #include "life/Benchmark.h"
 #include "life/Generation.h"
+#include "life/JumpAhead.h"
 
 #include <cstdio>
 
@@ -84,6 +85,29 @@ void GLDoc::OnSingleStep() {
     if (m_closed) return;
     SaveUndo();
     Evolve();
+}
+
+uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress) {
+    if (m_closed || generations == 0) return 0;
+    SaveUndo();
+    const uint64_t done = JumpAhead(m_current, generations, progress);
+    // The progress report runs the user's events: the document may have closed.
+    if (m_closed) return done;
+    SetModifiedFlag(true);
+    // The snapshot is the board before the jump. Drawing what differs keeps
+    // the view where it is, where a whole update would centre it again.
+    DrawChangesSince(m_undo);
+    ShowTicks();
+    return done;
+}
+
+void GLDoc::DrawChangesSince(const LifeField& before) {
+    if (!m_painter) return;
+    DrawingBatch batch(*m_painter);
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y)
+            if (m_current.GetCell(x, y) != before.GetCell(x, y))
+                m_painter->DrawCell(x, y, m_current.GetCell(x, y));
 }
 
 void GLDoc::OnStop() { m_evolveState = kEvolveStopped; }

@@ -22,6 +22,7 @@
 #include "life/EvolveState.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -53,6 +54,13 @@ public:
     void OnStop();
     void OnSetSlowSpeed();
     void OnBenchmark();
+    // Runs `generations` generations unwatched, on the packed board, after
+    // one undo snapshot. After each chunk progress(done) is told the
+    // generations done so far (it may let the user's events run); when it
+    // returns false the jump stops there and keeps them. Then the changed
+    // cells are drawn in one batch and the ticks shown. Returns how many
+    // generations were done.
+    uint64_t OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress);
 
     EvolveState GetEvolveState() const { return m_evolveState; }
     // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
@@ -135,6 +143,7 @@ private:
     // user's events meanwhile; false when the loop has to end instead.
     bool WaitBeforeSlowGeneration(int64_t delayMicroseconds);
     void FinishBoardChange();  // modified, all views, ticks
+    void DrawChangesSince(const LifeField& before);  // the cells that differ, in one batch
 
     DocHost& m_host;
     CellPainter* m_painter = nullptr;

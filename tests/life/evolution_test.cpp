@@ -1,13 +1,19 @@
 #include "life/Benchmark.h"
 #include "life/GLDoc.h"
+#include "life/JumpAhead.h"
 #include "support/Boards.h"
+#include "support/ReferenceGeneration.h"
 #include "support/ScriptedHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <tuple>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -313,6 +319,85 @@ TEST(BenchmarkText, SecondsPerGenerationAboveAMillisecondMillisecondsBelow) {
         {25'000'000'000, "1000.000 s/gen\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatBenchmark(c.microseconds), c.text) << c.microseconds;
+}
+
+// The literal step, `generations` times.
+void ReferenceSteps(LifeField& board, uint64_t generations) {
+    for (uint64_t i = 0; i < generations; ++i) ReferenceComputeGeneration(board, [](int, int, uint8_t) {});
+}
+
+TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce) {
+    std::mt19937 rng(21);
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y) doc.SetCell(x, y, rng() % 100 < 40);
+    doc.SetTick(7);
+    const LifeField before = doc.m_current;
+    LifeField expected = before;
+    ReferenceSteps(expected, 300);
+
+    std::vector<uint64_t> reports;
+    const uint64_t done = doc.OnJumpAhead(300, [&](uint64_t n) {
+        reports.push_back(n);
+        return true;
+    });
+
+    EXPECT_EQ(done, 300u);
+    EXPECT_EQ(reports, std::vector<uint64_t>{300});
+    EXPECT_TRUE(SameBoard(doc.m_current, expected));
+    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    // No generation of its own was drawn or pumped: the cells that differ
+    // from the board before, each once in its new state, in one batch.
+    std::vector<PaintedCell> differing;
+    for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= LifeField::kHeight; ++y)
+            if (expected.GetCell(x, y) != before.GetCell(x, y))
+                differing.push_back({x, y, expected.GetCell(x, y)});
+    ASSERT_GT(differing.size(), 1000u);
+    const auto byPlace = [](const PaintedCell& a, const PaintedCell& b) {
+        return std::tie(a.x, a.y) < std::tie(b.x, b.y);
+    };
+    std::sort(host.painted.begin(), host.painted.end(), byPlace);
+    EXPECT_EQ(host.painted, differing);
+    EXPECT_EQ(host.beginPaints, 1);
+    EXPECT_EQ(host.endPaints, 1);
+    EXPECT_EQ(host.pumps, 0);
+    EXPECT_EQ(host.updates, 0);  // the views stay where they are
+    EXPECT_EQ(host.ticks, 307);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.OnUndo();
+    EXPECT_TRUE(SameBoard(doc.m_current, before));
+}
+
+TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
+    // A pentadecathlon never comes to repeat every two generations, so the
+    // jump runs chunk by chunk.
+    const LifeField before = BoardWith({{102, 100},
+                                        {107, 100},
+                                        {100, 101},
+                                        {101, 101},
+                                        {103, 101},
+                                        {104, 101},
+                                        {105, 101},
+                                        {106, 101},
+                                        {108, 101},
+                                        {109, 101},
+                                        {102, 102},
+                                        {107, 102}},
+                                       3);
+    doc.m_current = before;
+    int reports = 0;
+    const uint64_t done = doc.OnJumpAhead(100'000'000, [&](uint64_t) { return ++reports == 0; });
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(done, kJumpChunk);
+    LifeField expected = before;
+    ReferenceSteps(expected, kJumpChunk);
+    EXPECT_TRUE(SameBoard(doc.m_current, expected));
+    EXPECT_EQ(host.ticks, 3 + int32_t(kJumpChunk));
+    doc.OnUndo();
+    EXPECT_TRUE(SameBoard(doc.m_current, before));
 }
 
 }  // namespace
