@@ -14,6 +14,8 @@
 
 namespace cli {
 
+void ReportError(const std::string& line) { std::fprintf(stderr, "petrisso-cli: %s\n", line.c_str()); }
+
 namespace {
 
 // Every reader message goes to standard error as its whole text.
@@ -25,8 +27,6 @@ public:
         std::fflush(stderr);
     }
 };
-
-void ReportError(const std::string& line) { std::fprintf(stderr, "petrisso-cli: %s\n", line.c_str()); }
 
 // Writes content to standard output; false with error set on failure.
 bool WriteToStandardOutput(const std::string& content, std::string& error) {
@@ -103,10 +103,13 @@ int WriteBoard(const std::string& path, const LifeField& board, std::optional<Sa
     std::ostringstream text;
     WritePattern(text, board, format.value_or(toStandardOutput ? SaveFormat::Life105 : SaveFormatForPath(path)),
                  toStandardOutput ? std::string() : path);
-    const std::string content = std::move(text).str();
+    return WriteOutput(path, std::move(text).str());
+}
+
+int WriteOutput(const std::string& path, const std::string& content) {
     std::string error;
     const bool written =
-        toStandardOutput ? WriteToStandardOutput(content, error) : WriteFileReplacing(path, content, error);
+        path == "-" ? WriteToStandardOutput(content, error) : WriteFileReplacing(path, content, error);
     if (!written) {
         ReportError(error);
         return kExitFailure;

@@ -1,7 +1,7 @@
 #pragma once
-// The pattern files of petrisso-cli: reading IN onto a board and writing a
-// board to OUT. Every command reads and writes through these two, so they
-// all accept and produce the same files.
+// The files of petrisso-cli: reading IN onto a board and writing a board or
+// a picture to OUT. Every command reads and writes through these, so they
+// all accept the same files and replace OUT the same way.
 
 #include "board/LifeField.h"
 #include "patterns/PatternFormats.h"
@@ -25,5 +25,13 @@ int ReadBoard(const std::string& path, LifeField& board);
 // Returns kExitDone or kExitFailure.
 int WriteBoard(const std::string& path, const LifeField& board,
                std::optional<SaveFormat> format = std::nullopt);
+
+// Writes content to path ("-": standard output), replacing the file only
+// once it has been written completely. Errors go to standard error. Returns
+// kExitDone or kExitFailure.
+int WriteOutput(const std::string& path, const std::string& content);
+
+// One line on standard error: "petrisso-cli: " and the line.
+void ReportError(const std::string& line);
 
 }  // namespace cli

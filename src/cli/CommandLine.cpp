@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "picture/BoardPicture.h"
 #include "version/Version.h"
 
 #include <functional>
@@ -16,8 +17,8 @@ CommandLine Invalid(std::string problem) {
     return line;
 }
 
-// A generation count: decimal digits only, at most 2^64 - 1.
-bool ParseGenerations(const std::string& text, uint64_t& value) {
+// A whole number: decimal digits only, at most 2^64 - 1.
+bool ParseDecimal(const std::string& text, uint64_t& value) {
     if (text.empty()) return false;
     uint64_t n = 0;
     for (char c : text) {
@@ -99,7 +100,7 @@ std::optional<std::string> TakeGenerations(const std::vector<std::string>& args,
     if (taken == OptionValue::None) return std::nullopt;
     if (taken == OptionValue::Missing) return name + " needs a number of generations";
     if (given) return name + " given more than once";
-    if (!ParseGenerations(value, count))
+    if (!ParseDecimal(value, count))
         return name + " needs a non-negative whole number of generations, not '" + value + "'";
     given = true;
     return std::string();
@@ -158,6 +159,43 @@ CommandLine ParseSettle(const std::vector<std::string>& args) {
     return line;
 }
 
+// --scale K, a cell size of a picture, given at most once.
+std::optional<std::string> TakeScale(const std::vector<std::string>& args, std::size_t& i, bool& given,
+                                     int& scale) {
+    std::string value;
+    const OptionValue taken = TakeValue(args, i, "--scale", value);
+    if (taken == OptionValue::None) return std::nullopt;
+    const std::string wanted = "--scale needs a cell size from " + std::to_string(kSmallestPictureCell) +
+                               " to " + std::to_string(kLargestPictureCell);
+    if (taken == OptionValue::Missing) return wanted;
+    if (given) return std::string("--scale given more than once");
+    uint64_t size = 0;
+    if (!ParseDecimal(value, size) || size < kSmallestPictureCell || size > kLargestPictureCell)
+        return wanted + ", not '" + value + "'";
+    scale = static_cast<int>(size);
+    given = true;
+    return std::string();
+}
+
+// render [--scale K] IN OUT; args[0] is "render".
+CommandLine ParseRender(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.action = CommandLine::Action::Render;
+    bool haveScale = false;
+    std::vector<std::string> paths;
+    const std::string problem = SplitArguments(
+        args,
+        [&](const std::vector<std::string>& a, std::size_t& i) {
+            return TakeScale(a, i, haveScale, line.scale);
+        },
+        paths);
+    if (!problem.empty()) return Invalid(problem);
+    if (paths.size() != 2) return Invalid("render needs exactly two files, IN and OUT");
+    line.inPath = paths[0];
+    line.outPath = paths[1];
+    return line;
+}
+
 }  // namespace
 
 // The manual page is made from this text by help2man: further usage lines
@@ -167,6 +205,7 @@ const char* UsageText() {
     return "Usage: petrisso-cli evolve -n N IN OUT\n"
            "  or:  petrisso-cli evolve -n N --format lif|rle|cells IN OUT\n"
            "  or:  petrisso-cli settle [--max N] IN\n"
+           "  or:  petrisso-cli render [--scale K] IN OUT\n"
            "  or:  petrisso-cli --help\n"
            "  or:  petrisso-cli --version\n"
            "\n"
@@ -191,10 +230,16 @@ const char* UsageText() {
            "that is when G + P > N, it prints \"not settled within N generations\"\n"
            "and exits with status 3.\n"
            "\n"
+           "render draws the board of IN as a PNG picture into OUT, whatever its name,\n"
+           "as the program shows it: every cell a square of K pixels (default 4), a\n"
+           "gap of K/2 pixels to the next, live cells green, dead cells dark grey and\n"
+           "the grid black in the gaps; K 1 gives one pixel per cell.\n"
+           "\n"
            "Options:\n"
            "  -n N          evolve: the number of generations to compute\n"
            "  --format F    evolve: write OUT as lif, rle or cells, whatever its name\n"
            "  --max N       settle: the last generation to look at (default 100000)\n"
+           "  --scale K     render: the cell size in pixels, 1 to 16 (default 4)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
@@ -220,6 +265,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) return Invalid("no command given");
     if (args[0] == "settle") return ParseSettle(args);
     if (args[0] == "evolve") return ParseEvolve(args);
+    if (args[0] == "render") return ParseRender(args);
     return Invalid("unknown command '" + args[0] + "'");
 }
 

@@ -11,13 +11,14 @@
 namespace cli {
 
 struct CommandLine {
-    enum class Action { Help, Version, Evolve, Settle, Invalid };
+    enum class Action { Help, Version, Evolve, Settle, Render, Invalid };
 
     Action action = Action::Invalid;
     uint64_t generations = 0;  // evolve: -n N
     uint64_t maxGenerations = 100000;  // settle: --max N
-    std::string inPath;        // evolve, settle: the pattern file read
-    std::string outPath;       // evolve: the pattern file written, "-" for standard output
+    int scale = 4;             // render: --scale K, the cell size in pixels
+    std::string inPath;        // evolve, settle, render: the pattern file read
+    std::string outPath;       // evolve, render: the file written, "-" for standard output
     std::optional<SaveFormat> format;  // evolve: --format; without it OUT's extension decides
     std::string problem;       // Invalid: what is wrong, one line
 };

@@ -1,7 +1,8 @@
-// petrisso-cli: the headless companion of Petrisso for scripting and checking boards.
+// petrisso-cli: the headless companion of Petrisso for scripting, checking and drawing boards.
 
 #include "cli/CommandLine.h"
 #include "cli/EvolveCommand.h"
+#include "cli/RenderCommand.h"
 #include "cli/SettleCommand.h"
 #include "patterns/FileIO.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         return RunEvolve(command);
     case CommandLine::Action::Settle:
         return RunSettle(command);
+    case CommandLine::Action::Render:
+        return RunRender(command);
     case CommandLine::Action::Invalid:
         break;
     }

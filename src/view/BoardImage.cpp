@@ -1,10 +1,14 @@
 #include "view/BoardImage.h"
 
-#include "view/BoardColours.h"
-#include "view/BoardGeometry.h"
+#include "picture/BoardColours.h"
+#include "picture/BoardGeometry.h"
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+
+// The board's colours are Qt's QRgb values.
+static_assert(std::is_same_v<QRgb, board_colours::Colour>);
 
 BoardImage::BoardImage() { ForgetChanges(); }
 

@@ -1,7 +1,7 @@
 #include "view/GLView.h"
 
 #include "life/GLDoc.h"
-#include "view/BoardGeometry.h"
+#include "picture/BoardGeometry.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

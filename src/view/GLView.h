@@ -5,7 +5,7 @@
 
 #include "board/CellPainter.h"
 #include "edit/EditController.h"
-#include "view/BoardColours.h"
+#include "picture/BoardColours.h"
 #include "view/BoardImage.h"
 
 #include <QAbstractScrollArea>

@@ -28,13 +28,14 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"patterns/ui", {}},
     {"life", {"board", "patterns"}},
     {"edit", {"board", "commands", "life"}},
-    {"view", {"board", "edit", "life"}},
-    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "view", "version"}},
-    {"cli", {"board", "patterns", "life", "version"}},
+    {"picture", {"board"}},
+    {"view", {"board", "edit", "life", "picture"}},
+    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "picture", "view", "version"}},
+    {"cli", {"board", "patterns", "life", "picture", "version"}},
 };
 
 // Folders that build without Qt.
-const std::set<std::string> kWithoutQt = {"board", "commands", "patterns", "life", "edit", "cli"};
+const std::set<std::string> kWithoutQt = {"board", "commands", "patterns", "life", "edit", "picture", "cli"};
 
 struct SourceFile {
     std::string folder;     // "life", "patterns/ui", ...

@@ -3,7 +3,7 @@
 
 #include "support/ViewHarness.h"
 
-#include "view/BoardGeometry.h"
+#include "picture/BoardGeometry.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Board geometry: cell sizes and pitches, scroll sizes, point to cell,
 // centring and zoom steps.
 
-#include "view/BoardGeometry.h"
+#include "picture/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Pixel geometry of the board on the screen: cell squares, the gaps between
-// them, point to cell, scroll sizes and the centring rule. Pure functions,
-// all lengths in screen pixels, all divisions integer divisions.
+// Pixel geometry of the board on the screen, which its pictures share: cell
+// squares, the gaps between them, point to cell, scroll sizes and the
+// centring rule. Pure functions, all lengths in screen pixels, all divisions
+// integer divisions.
 
 #include "board/BoardCell.h"
 #include "board/LifeField.h"
