@@ -85,6 +85,8 @@ const CommandSpec kCommands[] = {
      "Make the pattern on the clipboard the brush\nPaste Brush", Ctrl(Qt::Key_V), 0},
     {COMMAND(ID_EDIT_COPY_BOARD), "Copy &Board", "Copy the whole life field to the clipboard as RLE text\nCopy Board",
      NoKey, 0},
+    {COMMAND(ID_EVOLVE_JUMP_AHEAD), "&Jump Ahead...    Ctrl+J",
+     "Evolve many generations at once, without drawing them\nJump Ahead", Ctrl(Qt::Key_J), 0},
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file\nOpen",
@@ -160,6 +162,8 @@ const MenuEntry kViewMenu[] = {
 const MenuEntry kEvolveMenu[] = {
     Cmd(ID_EVOLVE_GO),   Cmd(ID_EVOLVE_SLOW),           Cmd(ID_EVOLVE_STEP),
     Cmd(ID_EVOLVE_STOP), Cmd(ID_EVOLVE_SET_SLOW_SPEED), Cmd(ID_EDIT_UNDO),
+    Sep(),
+    Cmd(ID_EVOLVE_JUMP_AHEAD),
 };
 
 const MenuEntry kBrushMenu[] = {

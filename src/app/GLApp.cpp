@@ -7,6 +7,7 @@
 #include "commands/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Icons.h"
+#include "app/JumpAheadCommand.h"
 #include "app/PatternFileDialog.h"
 #include "app/QtDocHost.h"
 #include "edit/Presets.h"
@@ -139,6 +140,7 @@ void GLApp::RegisterCommands() {
     On(ID_FILE_NEW, [&doc] { doc.OnClearField(); });
     On(ID_EVOLVE_SLOW, [&doc] { doc.OnSlowMotion(); });
     On(ID_EVOLVE_SET_SLOW_SPEED, [&doc] { doc.OnSetSlowSpeed(); });
+    On(ID_EVOLVE_JUMP_AHEAD, [this, &f, &doc] { RunJumpAhead(&f, doc, m_jumpGenerations); });
     void (GLDoc::*const random[])() = {&GLDoc::OnRandom10, &GLDoc::OnRandom20, &GLDoc::OnRandom30,
                                          &GLDoc::OnRandom40, &GLDoc::OnRandom50, &GLDoc::OnRandom60,
                                          &GLDoc::OnRandom70, &GLDoc::OnRandom80, &GLDoc::OnRandom90,

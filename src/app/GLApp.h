@@ -72,5 +72,6 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     QStringList m_recentFiles;
     QString m_lastDirectory;
+    int m_jumpGenerations = 1000;  // what Jump Ahead offers: the last count asked for
     bool m_started = false;  // the main window has had its first initial update
 };

@@ -52,6 +52,8 @@ enum CommandId : int {
     ID_BRUSH_COPY = 0x8051,
     ID_BRUSH_PASTE = 0x8052,
     ID_EDIT_COPY_BOARD = 0x8053,
+    // Jumping ahead.
+    ID_EVOLVE_JUMP_AHEAD = 0x8054,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,

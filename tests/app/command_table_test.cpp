@@ -23,8 +23,8 @@ struct MenuExpectation {
 
 const MenuExpectation kMenus[] = {
     {"&File",
-     {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",
-      "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
+     {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
+      "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
     {"&Edit",
      {"&Undo    Ctrl+Z", "-", "&Copy to Spare", "&Swap Spare ", ">&Random", "10%  Density", "20%  Density",
       "30%  Density", "40%  Density", "50%  Density", "60%  Density", "70%  Density", "80%  Density",
@@ -33,7 +33,9 @@ const MenuExpectation kMenus[] = {
     {"&View",
      {"&Grid", "&Description", "-", "T&iny Cells", "S&mall cells", "M&edium cells", "L&arge cells", "-",
       "&Toolbar", "&Status Bar"}},
-    {"Ev&olve", {"&Go!", "S&low Motion", "&Single Step", "S&top", "S&et Slow speed", "&Undo    Ctrl+Z"}},
+    {"Ev&olve",
+     {"&Go!", "S&low Motion", "&Single Step", "S&top", "S&et Slow speed", "&Undo    Ctrl+Z", "-",
+      "&Jump Ahead...    Ctrl+J"}},
     {"&Brush", {"Flip &Horiz", "Flip &Vert", "Rotate    SPACE", "S&tore", "R&ecall", "-", "&Copy Brush    Ctrl+C",
                 "&Paste Brush    Ctrl+V"}},
     {"&Help", {"The &Game of Life", "&Program operation", "&About Petrisso..."}},
@@ -130,6 +132,7 @@ const PromptExpectation kMenuPrompts[] = {
     {ID_BRUSH_COPY, "Copy the brush to the clipboard as RLE text"},
     {ID_BRUSH_PASTE, "Make the pattern on the clipboard the brush"},
     {ID_EDIT_COPY_BOARD, "Copy the whole life field to the clipboard as RLE text"},
+    {ID_EVOLVE_JUMP_AHEAD, "Evolve many generations at once, without drawing them"},
 };
 
 // Key presses and the command each one stands for (0: none).
@@ -158,6 +161,7 @@ const KeyCase kKeys[] = {
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", ID_EDIT_UNDO},
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", ID_BRUSH_COPY},
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", ID_BRUSH_PASTE},
+    {"Ctrl+J", Qt::Key_J, Qt::ControlModifier, "\x0a", ID_EVOLVE_JUMP_AHEAD},
     // Not accelerators.
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r", 0},
     {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, "\r", 0},

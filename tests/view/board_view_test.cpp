@@ -1,13 +1,12 @@
 // The board view on a real document: zoom, scroll sizes and centring, point
 // to cell, the pixels on the screen, partial repaints and mouse editing.
 
+#include "support/OnScreen.h"
 #include "support/ViewHarness.h"
 
 #include "picture/BoardGeometry.h"
 
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,18 +22,6 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kMargin = 0xFF808080;
 
-// What the window system holds for the viewport: only what has really been
-// repainted shows here.
-QImage OnScreen(const GLView& view) {
-    const QWidget* vp = view.viewport();
-    const QPoint at = vp->mapTo(view.window(), QPoint(0, 0));
-    QScreen* screen = view.window()->windowHandle()->screen();
-    return screen->grabWindow(view.window()->winId(), at.x(), at.y(), vp->width(), vp->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QRgb Pixel(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000; }
 
 void ScrollTo(ViewHarness& h, int x, int y) {
     h.view->horizontalScrollBar()->setValue(x);
