@@ -85,6 +85,10 @@ const CommandSpec kCommands[] = {
      "Make the pattern on the clipboard the brush\nPaste Brush", Ctrl(Qt::Key_V), 0},
     {COMMAND(ID_EDIT_COPY_BOARD), "Copy &Board", "Copy the whole life field to the clipboard as RLE text\nCopy Board",
      NoKey, 0},
+    {COMMAND(ID_EVOLVE_STOP_WHEN_SETTLED), "Stop When &Settled",
+     "Stop evolution when the life field has settled\nStop When Settled", NoKey, 0},
+    {COMMAND(ID_VIEW_POPULATION_PLOT), "Population &Plot",
+     "Show or hide the plot of the population against the ticks\nPopulation Plot", NoKey, 0},
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file\nOpen",
@@ -154,12 +158,13 @@ const MenuEntry kViewMenu[] = {
     Cmd(ID_VIEW_GRID),         Cmd(ID_VIEW_DESCRIPTION), Sep(),
     Cmd(ID_VIEW_TINY_CELLS),   Cmd(ID_VIEW_SMALL_CELLS), Cmd(ID_VIEW_MEDIUM_CELLS),
     Cmd(ID_VIEW_LARGE_CELLS),  Sep(),                    Cmd(ID_VIEW_TOOLBAR),
-    Cmd(ID_VIEW_STATUS_BAR),
+    Cmd(ID_VIEW_STATUS_BAR),   Sep(),                    Cmd(ID_VIEW_POPULATION_PLOT),
 };
 
 const MenuEntry kEvolveMenu[] = {
     Cmd(ID_EVOLVE_GO),   Cmd(ID_EVOLVE_SLOW),           Cmd(ID_EVOLVE_STEP),
     Cmd(ID_EVOLVE_STOP), Cmd(ID_EVOLVE_SET_SLOW_SPEED), Cmd(ID_EDIT_UNDO),
+    Sep(),               Cmd(ID_EVOLVE_STOP_WHEN_SETTLED),
 };
 
 const MenuEntry kBrushMenu[] = {

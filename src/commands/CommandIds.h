@@ -52,6 +52,9 @@ enum CommandId : int {
     ID_BRUSH_COPY = 0x8051,
     ID_BRUSH_PASTE = 0x8052,
     ID_EDIT_COPY_BOARD = 0x8053,
+    // Watching the board.
+    ID_EVOLVE_STOP_WHEN_SETTLED = 0x8056,
+    ID_VIEW_POPULATION_PLOT = 0x8057,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
