@@ -77,6 +77,9 @@ CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
 
 CMainFrame::~CMainFrame() {
     if (qApp) qApp->removeEventFilter(this);
+    // The dock goes while the actions and the history it reports to and
+    // draws from are still here: closing the window would hide it later.
+    delete m_plotDock;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QDockWidget>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
 class WatchingTest : public AppTest {
@@ -87,6 +89,16 @@ TEST_F(WatchingTest, ThePlotShowsAndHidesWithItsCheckMarkAndFollowsARun) {
 
     dock->close();  // its own close box
     EXPECT_FALSE(Checked(ID_VIEW_POPULATION_PLOT));
+}
+
+TEST_F(WatchingTest, AProgramEndsWithThePlotStillShown) {
+    auto other = std::make_unique<GLApp>(Path(QStringLiteral("other.ini")));
+    ASSERT_TRUE(other->InitInstance());
+    other->Frame().OnCommand(ID_VIEW_POPULATION_PLOT);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(other->Frame().PlotDock()->isVisible());
+    other.reset();  // the window and its dock go together, cleanly
+    EXPECT_FALSE(other);
 }
 
 TEST(AxisMarks, RoundStepsWithinTheRange) {
