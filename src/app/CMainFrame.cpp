@@ -218,6 +218,10 @@ void CMainFrame::CreatePlotDock() {
 void CMainFrame::ShowPopulation() {
     const int population = m_doc.Population();
     m_populationPane->SetText(QStringLiteral("%1 cells").arg(population, 5));
+    if (m_doc.BoardsSet() != m_historySince) {  // a new board: a new plot
+        m_history.Clear();
+        m_historySince = m_doc.BoardsSet();
+    }
     m_history.Record(m_doc.GetTick(), population);
     m_plot->HistoryChanged();
 }

@@ -142,6 +142,7 @@ private:
     QDockWidget* m_plotDock = nullptr;
     PopulationPlot* m_plot = nullptr;
     PopulationHistory m_history;
+    uint32_t m_historySince = 0;  // the document's BoardsSet() it began with
     std::array<StatusPane*, 3> m_indicators{};
     LockKeyReader m_lockKeys = ReadLockKeys;
     bool m_ticksChanged = false;  // since the last refresh

@@ -38,6 +38,7 @@ void GLDoc::DeleteContents() {
     m_current.Clear();
     m_undo.Clear();
     m_spare.Clear();
+    ++m_boardsSet;
     BoardReplaced();
 }
 

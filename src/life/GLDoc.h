@@ -75,6 +75,11 @@ public:
     // every generation and by every change of the whole board.
     int Population() const { return m_population; }
 
+    // Counts the times the board was set anew: opened, new, cleared, seeded
+    // (random fill, agar) or set up for the benchmark. What watches the
+    // board since it was set starts again when this changes.
+    uint32_t BoardsSet() const { return m_boardsSet; }
+
     // While Go! or Slow Motion runs, the document watches for the board to
     // settle (a still life or an oscillator of period up to 1,000) and tells
     // the host once; with this set it also stops the run there.
@@ -164,6 +169,7 @@ private:
     bool m_closed = false;
     int m_loopDepth = 0;
     int m_population = 0;
+    uint32_t m_boardsSet = 0;
     bool m_changedBetweenGenerations = true;
     bool m_stopWhenSettled = false;
     SettleDetector m_settling;

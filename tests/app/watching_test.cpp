@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,27 @@ TEST_F(WatchingTest, ThePlotShowsAndHidesWithItsCheckMarkAndFollowsARun) {
 
     dock->close();  // its own close box
     EXPECT_FALSE(Checked(ID_VIEW_POPULATION_PLOT));
+}
+
+TEST_F(WatchingTest, ThePlotStartsAgainWithEveryNewBoardButNotWithEdits) {
+    const auto& history = Frame().History();
+    Frame().OnCommand(ID_RANDOM_50);
+    const int dense = Doc().Population();
+    // Set anew at the same tick 0: nothing of the dense board stays.
+    for (int id : {ID_RANDOM_10, ID_EDIT_AGAR, ID_RANDOM_10}) {
+        Frame().OnCommand(id);
+        ASSERT_EQ(history.Buckets().size(), 1u);
+        EXPECT_EQ(history.Buckets()[0].min, Doc().Population());
+        EXPECT_EQ(history.Max(), Doc().Population());
+        EXPECT_LT(history.Max(), id == ID_EDIT_AGAR ? 30000 : dense);
+    }
+    // An edit at the same tick is part of the same board's history.
+    const int before = Doc().Population();
+    View().Editor().OnLButtonDown({5, 5});
+    Frame().OnIdle();
+    ASSERT_EQ(history.Buckets().size(), 1u);
+    EXPECT_EQ(history.Buckets()[0].min, std::min(before, Doc().Population()));
+    EXPECT_EQ(history.Buckets()[0].max, std::max(before, Doc().Population()));
 }
 
 TEST_F(WatchingTest, AProgramEndsWithThePlotStillShown) {
