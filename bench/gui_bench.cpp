@@ -57,7 +57,8 @@ struct Program {
 // Go! one generation at a time, as its loop runs it: Evolve paints the
 // changed cells, refreshes the panes and the command states, and pumps.
 // The board is seeded again every 1000 generations so that the run stays
-// in the busy regime of a fresh 50 % board.
+// in the busy regime of a fresh 50 % board. Arguments: a big window; the
+// population plot shown.
 void BM_GoGeneration(benchmark::State& state) {
     Program p;
     GLDoc& doc = p.app->Doc();
@@ -65,6 +66,10 @@ void BM_GoGeneration(benchmark::State& state) {
     if (state.range(0) == 1) {
         frame.setWindowState(Qt::WindowNoState);
         frame.resize(1920, 1080);
+        QCoreApplication::processEvents();
+    }
+    if (state.range(1) == 1) {
+        frame.OnCommand(ID_VIEW_POPULATION_PLOT);
         QCoreApplication::processEvents();
     }
     doc.RandomFill(50);
@@ -90,7 +95,14 @@ void BM_GoGeneration(benchmark::State& state) {
                        .arg(p.app->View().viewport()->height())
                        .toStdString());
 }
-BENCHMARK(BM_GoGeneration)->Arg(0)->Arg(1)->ArgName("big")->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_GoGeneration)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->ArgNames({"big", "plot"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
 
 // The two per-generation parts of the shell alone: the status refresh with
 // a new ticks text (panes painted at once, every command's state), and the

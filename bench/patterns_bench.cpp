@@ -6,6 +6,7 @@
 
 #include "patterns/CellBlock.h"
 #include "patterns/PatternFormats.h"
+#include "patterns/TextBuffer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,35 +15,9 @@
 #include <memory>
 #include <random>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 namespace {
-
-// A file's bytes as a stream the readers can seek in, without copying them
-// for every read.
-class MemoryBuffer : public std::streambuf {
-public:
-    explicit MemoryBuffer(const std::string& text) {
-        char* begin = const_cast<char*>(text.data());  // only ever read
-        setg(begin, begin, begin + text.size());
-    }
-
-protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
-        const off_type size = egptr() - eback();
-        const off_type base = from == std::ios_base::beg   ? 0
-                              : from == std::ios_base::cur ? off_type(gptr() - eback())
-                                                           : size;
-        const off_type target = base + offset;
-        if (target < 0 || target > size) return pos_type(off_type(-1));
-        setg(eback(), eback() + target, egptr());
-        return pos_type(target);
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
-        return seekoff(off_type(position), std::ios_base::beg, which);
-    }
-};
 
 class NoMessages : public ReaderMessages {
 public:
@@ -91,7 +66,7 @@ void BM_Read(benchmark::State& state) {
     std::string description;
     NoMessages messages;
     for (auto _ : state) {
-        MemoryBuffer buffer(text);
+        TextBuffer buffer(text);  // no copy of the file for every read
         std::istream in(&buffer);
         board->Clear();
         benchmark::DoNotOptimize(ReadPattern(in, path, *board, description, messages));

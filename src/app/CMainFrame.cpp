@@ -5,6 +5,7 @@
 #include "app/EventPump.h"
 #include "app/StatusPane.h"
 #include "app/StatusTexts.h"
+#include "view/PopulationPlot.h"
 #include "edit/EditMode.h"
 #include "life/GLDoc.h"
 #include "view/GLView.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreatePlotDock();
+    ShowPopulation();
     UpdateCommandUI();
     UpdateTitle();
 
@@ -73,6 +77,9 @@ CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
 
 CMainFrame::~CMainFrame() {
     if (qApp) qApp->removeEventFilter(this);
+    // The dock goes while the actions and the history it reports to and
+    // draws from are still here: closing the window would hide it later.
+    delete m_plotDock;
 }
 
 // ---------------------------------------------------------------------------
@@ -90,6 +97,7 @@ void CMainFrame::CreateActions() {
         if (c.toolbarSlot) a->setIcon(ToolbarIcon(c.id));
         a->setIconVisibleInMenu(false);
         const bool checkable = c.id == ID_VIEW_TOOLBAR || c.id == ID_VIEW_STATUS_BAR ||
+                               c.id == ID_VIEW_POPULATION_PLOT || c.id == ID_EVOLVE_STOP_WHEN_SETTLED ||
                                QueryCommandState(c.id, Inputs()).checked.has_value();
         a->setCheckable(checkable);
         a->setData(c.id);
@@ -180,8 +188,11 @@ void CMainFrame::CreateStatusBar() {
     // Wide enough for a long run from the start: the panes do not move while
     // the count gets more digits.
     m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
+    // The most cells a board holds: the pane never changes its width.
+    m_populationPane = new StatusPane(QStringLiteral("60000 cells"), bar);
     bar->addPermanentWidget(m_modePane);
     bar->addPermanentWidget(m_ticksPane);
+    bar->addPermanentWidget(m_populationPane);
 
     const char* const indicators[] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
@@ -191,6 +202,32 @@ void CMainFrame::CreateStatusBar() {
     }
     UpdateLockIndicators();
     m_modePane->SetText(ModeText());
+}
+
+void CMainFrame::CreatePlotDock() {
+    m_plotDock = new QDockWidget(QStringLiteral("Population"), this);
+    m_plotDock->setObjectName(QStringLiteral("populationPlot"));
+    m_plot = new PopulationPlot(m_history, m_plotDock);
+    m_plotDock->setWidget(m_plot);
+    addDockWidget(Qt::BottomDockWidgetArea, m_plotDock);
+    m_plotDock->hide();
+    // Closed by its own close box: the check mark follows.
+    connect(m_plotDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommandUI(); });
+}
+
+void CMainFrame::ShowPopulation() {
+    const int population = m_doc.Population();
+    m_populationPane->SetText(QStringLiteral("%1 cells").arg(population, 5));
+    if (m_doc.BoardsSet() != m_historySince) {  // a new board: a new plot
+        m_history.Clear();
+        m_historySince = m_doc.BoardsSet();
+    }
+    m_history.Record(m_doc.GetTick(), population);
+    m_plot->HistoryChanged();
+}
+
+void CMainFrame::ShowSettled(int32_t tick, int period) {
+    statusBar()->showMessage(QStringLiteral("Settled at tick %1, period %2").arg(tick).arg(period));
 }
 
 void CMainFrame::SetLockKeyReader(LockKeyReader reader) {
@@ -242,6 +279,12 @@ CommandUiState CMainFrame::StateOf(int id, bool hasHandler, const EnablingInputs
         return state;
     case ID_VIEW_STATUS_BAR:
         state.checked = !statusBar()->isHidden();
+        return state;
+    case ID_VIEW_POPULATION_PLOT:
+        state.checked = !m_plotDock->isHidden();
+        return state;
+    case ID_EVOLVE_STOP_WHEN_SETTLED:
+        state.checked = m_doc.StopsWhenSettled();
         return state;
     default:
         if (IsRecentFileCommand(id)) return state;
@@ -299,9 +342,12 @@ void CMainFrame::RefreshStatus() {
     // Nothing of the idle-time updating runs while a command loops: the
     // panes are painted here and now.
     const bool mode = m_modePane->SetText(ModeText());
+    const QString population = m_populationPane->Text();
+    ShowPopulation();
     if (!statusBar()->isHidden()) {
         if (mode) m_modePane->repaint();
         if (m_ticksChanged) m_ticksPane->repaint();
+        if (m_populationPane->Text() != population) m_populationPane->repaint();
     }
     m_ticksChanged = false;
     UpdateCommandUI();
@@ -309,6 +355,7 @@ void CMainFrame::RefreshStatus() {
 
 void CMainFrame::OnIdle() {
     m_modePane->SetText(ModeText());
+    ShowPopulation();
     UpdateCommandUI();
     UpdateTitle();
 }

@@ -7,6 +7,7 @@
 #include "app/CommandTable.h"
 #include "app/LockKeys.h"
 #include "edit/CommandEnabling.h"
+#include "life/PopulationHistory.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -19,7 +20,9 @@
 
 class GLDoc;
 class GLView;
+class PopulationPlot;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -64,6 +67,13 @@ public:
     void UpdateTitle();
     StatusPane* ModePane() const { return m_modePane; }
     StatusPane* TicksPane() const { return m_ticksPane; }
+    StatusPane* PopulationPane() const { return m_populationPane; }
+    // "Settled at tick G, period P" in the message pane.
+    void ShowSettled(int32_t tick, int period);
+
+    // The population plot (View > Population Plot) and what it shows.
+    QDockWidget* PlotDock() const { return m_plotDock; }
+    const PopulationHistory& History() const { return m_history; }
     QLabel* MessagePane() const { return m_readyLabel; }
     StatusPane* IndicatorPane(int index) const { return m_indicators[index]; }
     // Where the CAP, NUM and SCRL panes learn the state of the lock keys
@@ -100,6 +110,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    void CreatePlotDock();
+    // The tick and population of the board to the population pane and plot.
+    void ShowPopulation();
     EnablingInputs Inputs() const;
     QString ModeText() const;
     bool IsMainWindowWidget(QObject* object) const;
@@ -125,6 +138,11 @@ private:
     QLabel* m_readyLabel = nullptr;
     StatusPane* m_modePane = nullptr;
     StatusPane* m_ticksPane = nullptr;
+    StatusPane* m_populationPane = nullptr;
+    QDockWidget* m_plotDock = nullptr;
+    PopulationPlot* m_plot = nullptr;
+    PopulationHistory m_history;
+    uint32_t m_historySince = 0;  // the document's BoardsSet() it began with
     std::array<StatusPane*, 3> m_indicators{};
     LockKeyReader m_lockKeys = ReadLockKeys;
     bool m_ticksChanged = false;  // since the last refresh

@@ -87,6 +87,10 @@ const CommandSpec kCommands[] = {
      NoKey, 0},
     {COMMAND(ID_EVOLVE_JUMP_AHEAD), "&Jump Ahead...    Ctrl+J",
      "Evolve many generations at once, without drawing them\nJump Ahead", Ctrl(Qt::Key_J), 0},
+    {COMMAND(ID_EVOLVE_STOP_WHEN_SETTLED), "Stop When &Settled",
+     "Stop evolution when the life field has settled\nStop When Settled", NoKey, 0},
+    {COMMAND(ID_VIEW_POPULATION_PLOT), "Population &Plot",
+     "Show or hide the plot of the population against the ticks\nPopulation Plot", NoKey, 0},
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file\nOpen",
@@ -156,14 +160,13 @@ const MenuEntry kViewMenu[] = {
     Cmd(ID_VIEW_GRID),         Cmd(ID_VIEW_DESCRIPTION), Sep(),
     Cmd(ID_VIEW_TINY_CELLS),   Cmd(ID_VIEW_SMALL_CELLS), Cmd(ID_VIEW_MEDIUM_CELLS),
     Cmd(ID_VIEW_LARGE_CELLS),  Sep(),                    Cmd(ID_VIEW_TOOLBAR),
-    Cmd(ID_VIEW_STATUS_BAR),
+    Cmd(ID_VIEW_STATUS_BAR),   Sep(),                    Cmd(ID_VIEW_POPULATION_PLOT),
 };
 
 const MenuEntry kEvolveMenu[] = {
     Cmd(ID_EVOLVE_GO),   Cmd(ID_EVOLVE_SLOW),           Cmd(ID_EVOLVE_STEP),
     Cmd(ID_EVOLVE_STOP), Cmd(ID_EVOLVE_SET_SLOW_SPEED), Cmd(ID_EDIT_UNDO),
-    Sep(),
-    Cmd(ID_EVOLVE_JUMP_AHEAD),
+    Sep(),               Cmd(ID_EVOLVE_JUMP_AHEAD), Cmd(ID_EVOLVE_STOP_WHEN_SETTLED),
 };
 
 const MenuEntry kBrushMenu[] = {

@@ -16,6 +16,7 @@
 #include "view/Printing.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ GLApp::FileDialogRunner& DialogRunner() {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString kRecentGroup = QStringLiteral("Recent File List");
+const QString kStopWhenSettledKey = QStringLiteral("evolve/stopWhenSettled");
 
 }  // namespace
 
@@ -63,6 +65,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
 
     m_host = std::make_unique<QtDocHost>();
     m_doc = std::make_unique<GLDoc>(*m_host);
+    m_doc->SetStopWhenSettled(m_settings->value(kStopWhenSettledKey, false).toBool());
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_host->Attach(m_frame.get(), &m_frame->View());
     m_doc->SetCellPainter(&m_frame->View());
@@ -156,6 +159,11 @@ void GLApp::RegisterCommands() {
     // The frame.
     On(ID_VIEW_TOOLBAR, [&f] { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); });
     On(ID_VIEW_STATUS_BAR, [&f] { f.statusBar()->setVisible(f.statusBar()->isHidden()); });
+    On(ID_VIEW_POPULATION_PLOT, [&f] { f.PlotDock()->setVisible(f.PlotDock()->isHidden()); });
+    On(ID_EVOLVE_STOP_WHEN_SETTLED, [this, &doc] {
+        doc.SetStopWhenSettled(!doc.StopsWhenSettled());
+        m_settings->setValue(kStopWhenSettledKey, doc.StopsWhenSettled());
+    });
 
     // The application.
     On(ID_APP_ABOUT, [&f] { ShowAboutBox(&f); });

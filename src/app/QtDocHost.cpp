@@ -41,6 +41,10 @@ void QtDocHost::RefreshStatus() {
     if (m_frame) m_frame->RefreshStatus();
 }
 
+void QtDocHost::ShowSettled(int32_t tick, int period) {
+    if (m_frame) m_frame->ShowSettled(tick, period);
+}
+
 void QtDocHost::ShowBenchmarkResult(const std::string& text) {
     if (m_view) m_view->Editor().SetModeText(text);
 }

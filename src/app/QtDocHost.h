@@ -29,6 +29,7 @@ public:
     void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
     void ShowBenchmarkResult(const std::string& text) override;
+    void ShowSettled(int32_t tick, int period) override;
     void PumpEvents() override;
     int64_t NowMicroseconds() override;
     void WaitForEvents(int64_t maxMicroseconds) override;

@@ -54,6 +54,9 @@ enum CommandId : int {
     ID_EDIT_COPY_BOARD = 0x8053,
     // Jumping ahead.
     ID_EVOLVE_JUMP_AHEAD = 0x8054,
+    // Watching the board.
+    ID_EVOLVE_STOP_WHEN_SETTLED = 0x8056,
+    ID_VIEW_POPULATION_PLOT = 0x8057,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,

@@ -34,6 +34,7 @@ void GLDoc::OnSwapSpare() {
 void GLDoc::OnClearField() {
     SaveUndo();
     m_current.Clear();
+    ++m_boardsSet;
     m_host.CloseDescriptionWindow();
     m_description.clear();
     m_filePath.clear();
@@ -51,6 +52,7 @@ void GLDoc::RandomFill(int percent) {
         }
     }
     SetTick(0);
+    ++m_boardsSet;
     FinishBoardChange();
 }
 
@@ -85,5 +87,6 @@ void GLDoc::OnAgar() {
         }
     }
     SetTick(0);
+    ++m_boardsSet;
     FinishBoardChange();
 }

@@ -22,6 +22,10 @@ public:
     // next set.
     virtual void ShowBenchmarkResult(const std::string& text) = 0;
 
+    // A run has settled: the board of tick comes back every period
+    // generations from there on ("Settled at tick G, period P").
+    virtual void ShowSettled(int32_t tick, int period) = 0;
+
     // Dispatches at most two waiting user-interface events (the pump of
     // every generation). Whatever they do runs to completion inside.
     virtual void PumpEvents() = 0;

@@ -40,7 +40,9 @@ void GLDoc::Serialize(std::istream& in, const std::string& path) {
     SetTick(0);
     ShowTicks();
     HostMessages messages(m_host);
-    if (ReadPattern(in, path, m_current, m_description, messages) != ReadOutcome::Complete) return;
+    const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
+    BoardReplaced();  // with the cells read, also from a read that stopped
+    if (outcome != ReadOutcome::Complete) return;
     m_filePath = FullPath(path);
     m_fileName = m_filePath.empty() ? std::string()
                                     : std::filesystem::path(m_filePath).filename().string();

@@ -38,10 +38,14 @@ void GLDoc::Evolve() {
     if (m_closed) return;
     if (m_painter) {
         DrawingBatch batch(*m_painter);
-        ComputeGeneration(m_current, [this](int x, int y, uint8_t value) { m_painter->DrawCell(x, y, value); });
+        ComputeGeneration(m_current, [this](int x, int y, uint8_t value) {
+            m_population += value ? 1 : -1;
+            m_painter->DrawCell(x, y, value);
+        });
     } else {
-        ComputeGeneration(m_current, [](int, int, uint8_t) {});
+        ComputeGeneration(m_current, [this](int, int, uint8_t value) { m_population += value ? 1 : -1; });
     }
+    if (m_evolveState != kEvolveStopped) WatchForSettling();
     m_host.SetTicks(m_current.tick);
     RefreshStatus();
     SetModifiedFlag(true);
@@ -53,7 +57,19 @@ void GLDoc::OnGo() {
     if (m_evolveState == kEvolveStopped) SaveUndo();
     m_evolveState = kEvolveRunning;
     LoopScope scope(m_loopDepth);
+    WatchForSettling();  // the board the run starts from
     while (m_evolveState == kEvolveRunning && !m_closed) Evolve();
+}
+
+void GLDoc::WatchForSettling() {
+    if (m_changedBetweenGenerations) {
+        m_settling.Restart();
+        m_changedBetweenGenerations = false;
+    }
+    if (!m_settling.Observe(m_current)) return;
+    const SettledAt& settled = *m_settling.Settled();
+    m_host.ShowSettled(settled.tick, settled.period);
+    if (m_stopWhenSettled) OnStop();
 }
 
 void GLDoc::OnSlowMotion() {
@@ -64,6 +80,7 @@ void GLDoc::OnSlowMotion() {
     if (m_evolveState == kEvolveStopped) SaveUndo();
     m_evolveState = kEvolveSlowMotion;
     LoopScope scope(m_loopDepth);
+    WatchForSettling();
     while (m_evolveState == kEvolveSlowMotion && !m_closed) {
         if (!WaitBeforeSlowGeneration(delay)) break;
         Evolve();

@@ -1,5 +1,7 @@
 #include "life/GLDoc.h"
 
+#include "life/Population.h"
+
 #include <ctime>
 #include <filesystem>
 
@@ -8,8 +10,16 @@ GLDoc::GLDoc(DocHost& host) : m_host(host) {}
 void GLDoc::SaveUndo() { m_undo = m_current; }
 
 void GLDoc::ShowTicks() {
+    // Every change of the whole board, and every press of the mouse, ends
+    // here: the moment to count the board again.
+    BoardReplaced();
     m_host.SetTicks(m_current.tick);
     RefreshStatus();
+}
+
+void GLDoc::BoardReplaced() {
+    m_population = LiveCells(m_current);
+    m_changedBetweenGenerations = true;
 }
 
 void GLDoc::RefreshStatus() { m_host.RefreshStatus(); }
@@ -28,6 +38,8 @@ void GLDoc::DeleteContents() {
     m_current.Clear();
     m_undo.Clear();
     m_spare.Clear();
+    ++m_boardsSet;
+    BoardReplaced();
 }
 
 bool GLDoc::OnNewDocument() {

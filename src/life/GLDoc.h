@@ -20,6 +20,7 @@
 #include "board/LifeField.h"
 #include "life/DocHost.h"
 #include "life/EvolveState.h"
+#include "life/SettleDetector.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +39,11 @@ public:
 
     // --- cells of the current board ---
     uint8_t GetCell(int x, int y) const { return m_current.GetCell(x, y); }
-    void SetCell(int x, int y, uint8_t value) { m_current.SetCell(x, y, value); }
+    void SetCell(int x, int y, uint8_t value) {
+        m_population += value - m_current.GetCell(x, y);
+        m_current.SetCell(x, y, value);
+        m_changedBetweenGenerations = true;
+    }
     void SetTick(int32_t n) { m_current.tick = n; }
     int32_t GetTick() const { return m_current.tick; }
 
@@ -73,6 +78,21 @@ public:
     // Go! and Slow Motion loops and benchmark runs under way, nested ones
     // included.
     int LoopDepth() const { return m_loopDepth; }
+
+    // The live cells of the current board, kept up to date by SetCell, by
+    // every generation and by every change of the whole board.
+    int Population() const { return m_population; }
+
+    // Counts the times the board was set anew: opened, new, cleared, seeded
+    // (random fill, agar) or set up for the benchmark. What watches the
+    // board since it was set starts again when this changes.
+    uint32_t BoardsSet() const { return m_boardsSet; }
+
+    // While Go! or Slow Motion runs, the document watches for the board to
+    // settle (a still life or an oscillator of period up to 1,000) and tells
+    // the host once; with this set it also stops the run there.
+    void SetStopWhenSettled(bool stop) { m_stopWhenSettled = stop; }
+    bool StopsWhenSettled() const { return m_stopWhenSettled; }
 
     // --- buffers and seeding ---
     void OnUndo();
@@ -144,6 +164,11 @@ private:
     bool WaitBeforeSlowGeneration(int64_t delayMicroseconds);
     void FinishBoardChange();  // modified, all views, ticks
     void DrawChangesSince(const LifeField& before);  // the cells that differ, in one batch
+    // The board changed other than by a generation: count its cells again,
+    // and settling is watched from it afresh.
+    void BoardReplaced();
+    // Feeds the board to the settle detector during a run.
+    void WatchForSettling();
 
     DocHost& m_host;
     CellPainter* m_painter = nullptr;
@@ -152,6 +177,11 @@ private:
     bool m_modified = false;
     bool m_closed = false;
     int m_loopDepth = 0;
+    int m_population = 0;
+    uint32_t m_boardsSet = 0;
+    bool m_changedBetweenGenerations = true;
+    bool m_stopWhenSettled = false;
+    SettleDetector m_settling;
     std::string m_pathName;
     uint32_t m_randomState = 1;
 };

@@ -32,10 +32,10 @@ const MenuExpectation kMenus[] = {
       "-", "Copy &Board"}},
     {"&View",
      {"&Grid", "&Description", "-", "T&iny Cells", "S&mall cells", "M&edium cells", "L&arge cells", "-",
-      "&Toolbar", "&Status Bar"}},
+      "&Toolbar", "&Status Bar", "-", "Population &Plot"}},
     {"Ev&olve",
      {"&Go!", "S&low Motion", "&Single Step", "S&top", "S&et Slow speed", "&Undo    Ctrl+Z", "-",
-      "&Jump Ahead...    Ctrl+J"}},
+      "&Jump Ahead...    Ctrl+J", "Stop When &Settled"}},
     {"&Brush", {"Flip &Horiz", "Flip &Vert", "Rotate    SPACE", "S&tore", "R&ecall", "-", "&Copy Brush    Ctrl+C",
                 "&Paste Brush    Ctrl+V"}},
     {"&Help", {"The &Game of Life", "&Program operation", "&About Petrisso..."}},
@@ -133,6 +133,8 @@ const PromptExpectation kMenuPrompts[] = {
     {ID_BRUSH_PASTE, "Make the pattern on the clipboard the brush"},
     {ID_EDIT_COPY_BOARD, "Copy the whole life field to the clipboard as RLE text"},
     {ID_EVOLVE_JUMP_AHEAD, "Evolve many generations at once, without drawing them"},
+    {ID_EVOLVE_STOP_WHEN_SETTLED, "Stop evolution when the life field has settled"},
+    {ID_VIEW_POPULATION_PLOT, "Show or hide the plot of the population against the ticks"},
 };
 
 // Key presses and the command each one stands for (0: none).

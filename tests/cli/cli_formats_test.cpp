@@ -4,6 +4,7 @@
 #include "patterns/Life105.h"
 
 #include "support/CliRun.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CliFormats : public ::testing::Test {
+class CliFormats : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/petrisso-cli-formats-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
-
     CliRun Cli(const std::vector<std::string>& args) { return RunCli(args); }
-
-    fs::path dir;
 };
 
 const std::string kGliderLife105 = "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n";

@@ -5,6 +5,7 @@
 #include "version/Version.h"
 
 #include "support/CliRun.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CliTest : public ::testing::Test {
+class CliTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/petrisso-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        fs::permissions(dir, fs::perms::all);  // reachable when the tool runs unprivileged
+        TempFolderTest::SetUp();
+        OpenToAll();  // reachable when the tool runs unprivileged
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
 
     std::set<std::string> Entries() const {
         std::set<std::string> names;
@@ -45,8 +41,6 @@ protected:
     }
 
     CliRun Cli(const std::vector<std::string>& args, const CliOptions& options = {}) { return RunCli(args, options); }
-
-    fs::path dir;
 };
 
 const std::string kRPentomino = "#Life 1.05\r\n#D R-pentomino\r\n#N\r\n-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n";

@@ -4,6 +4,7 @@
 #include "patterns/Life105.h"
 
 #include "support/CliRun.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CliHardening : public ::testing::Test {
+class CliHardening : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/petrisso-cli-hard-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        fs::permissions(dir, fs::perms::all);  // reachable when the tool runs unprivileged
+        TempFolderTest::SetUp();
+        OpenToAll();  // reachable when the tool runs unprivileged
     }
-    void TearDown() override {
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
 
     // Runs the tool; unprivileged: as user "nobody" when we are root.
     // Returns status 121 when privileges cannot be dropped.
@@ -55,8 +46,6 @@ protected:
         for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
         return names;
     }
-
-    fs::path dir;
 };
 
 const std::string kOldOut = "#Life 1.05\r\n#N\r\n7 7\r\n";

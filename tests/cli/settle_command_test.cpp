@@ -2,6 +2,7 @@
 // and its usage and file errors.
 
 #include "support/CliRun.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SettleCommand : public ::testing::Test {
+class SettleCommand : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/petrisso-settle-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string File(const std::string& name, const std::string& content) const {
         std::ofstream(dir / name, std::ios::binary) << content;
         return (dir / name).string();
@@ -36,8 +30,6 @@ protected:
         options.stdoutPath = stdoutPath;
         return RunCli(args, options);
     }
-
-    fs::path dir;
 };
 
 const std::string kRPentomino = "#Life 1.05\r\n#N\r\n-1 0\r\n0 -1\r\n0 0\r\n0 1\r\n1 -1\r\n";

@@ -12,6 +12,7 @@ public:
     void SetTicks(int32_t) override {}
     void RefreshStatus() override {}
     void ShowBenchmarkResult(const std::string&) override {}
+    void ShowSettled(int32_t, int) override {}
     void PumpEvents() override {}
     int64_t NowMicroseconds() override {
         using namespace std::chrono;

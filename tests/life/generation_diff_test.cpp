@@ -2,6 +2,7 @@
 // same reports in the same order, on both the AVX2 and the portable path.
 
 #include "life/Generation.h"
+#include "life/support/BothPaths.h"
 #include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
 
@@ -19,17 +20,8 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
-class GenerationDiff : public ::testing::TestWithParam<bool> {
+class GenerationDiff : public OnBothPaths {
 protected:
-    void SetUp() override {
-        const bool avx2 = GetParam();
-        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
-            GTEST_SKIP() << "no AVX2 on this processor";
-        generation_detail::ForceBaseline(!avx2);
-        ASSERT_EQ(generation_detail::UsesAvx2(), avx2);
-    }
-    void TearDown() override { generation_detail::ForceBaseline(false); }
-
     // Runs `generations` generations on fast and reference copies of board,
     // flipping `edits` random cells of both between generations.
     void Compare(const LifeField& start, int generations, int edits) {
@@ -97,7 +89,6 @@ TEST_P(GenerationDiff, BoardsCrowdedAtTheEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, GenerationDiff, ::testing::Values(true, false),
-                         [](const auto& p) { return p.param ? "Avx2" : "Baseline"; });
+INSTANTIATE_BOTH_PATHS(GenerationDiff);
 
 }  // namespace

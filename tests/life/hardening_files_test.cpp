@@ -6,6 +6,7 @@
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFiles.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DocumentHardening : public ::testing::Test {
+class DocumentHardening : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/petrisso-doc-hard-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir / "locked", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
     std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
     static std::set<std::string> Entries(const fs::path& folder) { return FolderEntries(folder); }
@@ -61,8 +51,6 @@ protected:
         EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
         EXPECT_TRUE(d.IsModified());
     }
-
-    fs::path dir;
 };
 
 TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing) {

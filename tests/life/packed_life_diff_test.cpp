@@ -6,6 +6,7 @@
 #include "life/PackedLife.h"
 #include "board/LifeField.h"
 #include "life/Generation.h"
+#include "life/support/BothPaths.h"
 #include "life/support/ReferenceGeneration.h"
 #include "support/Boards.h"
 
@@ -16,17 +17,8 @@
 
 namespace {
 
-class PackedLifeDiff : public ::testing::TestWithParam<bool> {
+class PackedLifeDiff : public OnBothPaths {
 protected:
-    void SetUp() override {
-        const bool avx2 = GetParam();
-        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
-            GTEST_SKIP() << "no AVX2 on this processor";
-        generation_detail::ForceBaseline(!avx2);
-        ASSERT_EQ(generation_detail::UsesAvx2(), avx2);
-    }
-    void TearDown() override { generation_detail::ForceBaseline(false); }
-
     // Runs start for `generations` generations on the packed board in chunks
     // of 1 to maxChunk generations and on the literal step, comparing boards,
     // ticks and live cells after every chunk. With storeAndEdit, the packed
@@ -127,7 +119,6 @@ TEST_P(PackedLifeDiff, StoredEditedAndLoadedBetweenChunks) {
     Compare(*board, 3000, 1500, true, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PackedLifeDiff, ::testing::Values(true, false),
-                         [](const auto& path) { return path.param ? "Avx2" : "Baseline"; });
+INSTANTIATE_BOTH_PATHS(PackedLifeDiff);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "life/SettleSearch.h"
 #include "board/LifeField.h"
 #include "life/Generation.h"
+#include "life/support/BothPaths.h"
 #include "support/Boards.h"
 
 #include <gtest/gtest.h>
@@ -122,16 +123,7 @@ std::optional<SettledAt> Watch(SettleDetector& detector, LifeField& board, int g
 
 // On the AVX2 and the portable path of both the packed board and the
 // detector's hash.
-class SettlePaths : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override {
-        const bool avx2 = GetParam();
-        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
-            GTEST_SKIP() << "no AVX2 on this processor";
-        generation_detail::ForceBaseline(!avx2);
-    }
-    void TearDown() override { generation_detail::ForceBaseline(false); }
-};
+class SettlePaths : public OnBothPaths {};
 
 TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
     for (const Case& c : Cases()) {
@@ -160,8 +152,7 @@ TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SettlePaths, ::testing::Values(true, false),
-                         [](const auto& path) { return path.param ? "Avx2" : "Baseline"; });
+INSTANTIATE_BOTH_PATHS(SettlePaths);
 
 // What the plain search above found, as Life programs know it: the R-pentomino
 // settles at generation 1103 into period 2, and a glider meeting the border

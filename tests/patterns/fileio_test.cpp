@@ -1,6 +1,7 @@
 // Opening pattern files for reading and replacing files safely.
 
 #include "patterns/FileIO.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileIOTest : public ::testing::Test {
+class FileIOTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/petrisso-fileio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        TempFolderTest::SetUp();
         fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
 
     static void Put(const std::string& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
@@ -49,8 +45,6 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
         return names;
     }
-
-    fs::path dir;
 };
 
 // Runs fn in a child process (as an unprivileged user when we are root, and

@@ -2,65 +2,20 @@
 // number syntax, and hostile input.
 
 #include "patterns/Life105.h"
+#include "support/ReadTable.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using Cell = std::pair<int, int>;
-using Cells = std::vector<Cell>;
-
-class RecordingMessages : public ReaderMessages {
-public:
-    void Show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-Cells LiveCells(const LifeField& board) {
-    Cells cells;
-    for (int y = 1; y <= LifeField::kHeight; ++y)
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            if (board.GetCell(x, y) != 0) cells.emplace_back(x, y);
-    return cells;
-}
-
-bool BorderIsDead(const LifeField& board) {
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        if (board.GetCell(x, 0) != 0 || board.GetCell(x, LifeField::kRows - 1) != 0) return false;
-    for (int y = 0; y < LifeField::kRows; ++y)
-        if (board.GetCell(0, y) != 0 || board.GetCell(LifeField::kColumns - 1, y) != 0) return false;
-    return true;
-}
-
-bool OnlyZeroOrOne(const LifeField& board) {
-    return std::all_of(std::begin(board.cells), std::end(board.cells),
-                       [](uint8_t c) { return c == 0 || c == 1; });
-}
-
-Cells Sorted(Cells cells) {
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
-        return a.second != b.second ? a.second < b.second : a.first < b.first;
-    });
-    return cells;
-}
-
-Cells RowOfCells(int y, int fromX, int toX) {
-    Cells cells;
-    for (int x = fromX; x <= toX; ++x) cells.emplace_back(x, y);
-    return cells;
-}
 
 // The reader's messages as strings, to compare with what was shown.
 const std::string NothingHere = kNothingHere;
@@ -107,20 +62,7 @@ TEST(Life105Reader, MessageTextsAreExact) {
                  " of this program and was truncated.");
 }
 
-struct ReadCase {
-    const char* name;
-    std::string file;
-    ReadOutcome outcome;
-    std::vector<std::string> messages;
-    Cells cells;
-    std::string description = "";
-};
-
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
-
-// A string literal with every byte, NUL included.
-template <std::size_t N>
-std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
@@ -232,25 +174,11 @@ std::vector<ReadCase> ReadCases() {
     };
 }
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 class Life105ReadTable : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(Life105ReadTable, ReadsAsExpected) {
-    const ReadCase& c = GetParam();
-    const ReadResult r = Read(c.file);
-    EXPECT_EQ(r.outcome, c.outcome);
-    EXPECT_EQ(r.messages, c.messages);
-    EXPECT_EQ(r.cells, Sorted(c.cells));
-    EXPECT_EQ(r.description, c.description);
-}
+TEST_P(Life105ReadTable, ReadsAsExpected) { ExpectRead(ReadLife105, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Files, Life105ReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& p) {
-                             std::string name = p.param.name;
-                             std::replace(name.begin(), name.end(), '/', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, Life105ReadTable, ::testing::ValuesIn(ReadCases()), CaseName);
 
 TEST(Life105Reader, OnlySetsCellsLiveAndKeepsOthers) {
     LifeField board;
@@ -290,64 +218,6 @@ TEST(Life105Reader, GarbageNeverCrashesOrLeavesTheBoard) {
         EXPECT_LE(r.messages.size(), 2u);
         EXPECT_LE(r.description.size(), 1799u);
     }
-}
-
-// Produces prefix, then unit repeated count times, then suffix, without ever
-// holding more than one small buffer of it.
-class GeneratedStreambuf : public std::streambuf {
-public:
-    GeneratedStreambuf(std::string prefix, std::string unit, uint64_t count, std::string suffix)
-        : m_prefix(std::move(prefix)), m_unit(std::move(unit)), m_count(count),
-          m_suffix(std::move(suffix)) {}
-
-    uint64_t produced() const { return m_produced; }
-
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        std::size_t n = 0;
-        while (n < sizeof m_buffer) {
-            if (m_stage == 0) {
-                n += Take(m_prefix, n);
-                if (m_offset == m_prefix.size()) NextStage();
-            } else if (m_stage == 1) {
-                if (m_count == 0) { NextStage(); continue; }
-                n += Take(m_unit, n);
-                if (m_offset == m_unit.size()) { m_offset = 0; --m_count; }
-            } else if (m_stage == 2) {
-                n += Take(m_suffix, n);
-                if (m_offset == m_suffix.size()) NextStage();
-            } else {
-                break;
-            }
-        }
-        m_produced += n;
-        setg(m_buffer, m_buffer, m_buffer + n);
-        return n == 0 ? traits_type::eof() : traits_type::to_int_type(m_buffer[0]);
-    }
-
-private:
-    std::size_t Take(const std::string& s, std::size_t at) {
-        const std::size_t k = std::min(s.size() - m_offset, sizeof m_buffer - at);
-        std::copy_n(s.data() + m_offset, k, m_buffer + at);
-        m_offset += k;
-        return k;
-    }
-    void NextStage() { ++m_stage; m_offset = 0; }
-
-    std::string m_prefix, m_unit;
-    uint64_t m_count;
-    std::string m_suffix;
-    int m_stage = 0;
-    std::size_t m_offset = 0;
-    uint64_t m_produced = 0;
-    char m_buffer[1 << 16];
-};
-
-long PeakResidentKilobytes() {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 TEST(Life105Reader, HugeInputInBoundedMemory) {

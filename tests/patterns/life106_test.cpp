@@ -2,7 +2,7 @@
 
 #include "patterns/Life105.h"
 #include "patterns/Life106.h"
-#include "support/PatternTesting.h"
+#include "support/ReadTable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,6 @@ namespace {
 
 const std::string TooBig = kTooBig;
 const std::string BadLine = kLife106BadLine;
-
-struct ReadCase {
-    const char* name;
-    std::string file;
-    ReadOutcome outcome;
-    std::vector<std::string> messages;
-    Cells cells;
-    std::string description = "";
-};
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
@@ -47,25 +38,11 @@ std::vector<ReadCase> ReadCases() {
     };
 }
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 class Life106ReadTable : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(Life106ReadTable, ReadsAsExpected) {
-    const ReadCase& c = GetParam();
-    std::istringstream in(c.file);
-    LifeField board;
-    std::string description = "left over";
-    RecordingMessages messages;
-    EXPECT_EQ(ReadLife106(in, board, description, messages), c.outcome);
-    EXPECT_EQ(messages.shown, c.messages);
-    EXPECT_EQ(LiveCells(board), Sorted(c.cells));
-    EXPECT_EQ(description, c.description);
-    EXPECT_TRUE(BorderIsDead(board));
-}
+TEST_P(Life106ReadTable, ReadsAsExpected) { ExpectRead(ReadLife106, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Files, Life106ReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, Life106ReadTable, ::testing::ValuesIn(ReadCases()), CaseName);
 
 TEST(Life106Reader, MessageTextIsExact) {
     EXPECT_EQ(BadLine, "Wrong Format!\n\nThis is not a valid Life 1.06 file - aborting load.");

@@ -4,7 +4,7 @@
 
 #include "patterns/Life105.h"
 #include "patterns/Plaintext.h"
-#include "support/PatternTesting.h"
+#include "support/ReadTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,6 @@ namespace {
 const std::string NothingHere = kNothingHere;
 const std::string TooBig = kTooBig;
 const std::string BadCharacter = kPlaintextBadCharacter;
-
-struct ReadCase {
-    const char* name;
-    std::string file;
-    ReadOutcome outcome;
-    std::vector<std::string> messages;
-    Cells cells;
-    std::string description = "";
-};
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
@@ -67,28 +58,11 @@ std::vector<ReadCase> ReadCases() {
     };
 }
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 class PlaintextReadTable : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(PlaintextReadTable, ReadsAsExpected) {
-    const ReadCase& c = GetParam();
-    std::istringstream in(c.file);
-    LifeField board;
-    board.tick = 5;
-    std::string description = "left over";
-    RecordingMessages messages;
-    EXPECT_EQ(ReadPlaintext(in, board, description, messages), c.outcome);
-    EXPECT_EQ(messages.shown, c.messages);
-    EXPECT_EQ(LiveCells(board), Sorted(c.cells));
-    EXPECT_EQ(description, c.description);
-    EXPECT_TRUE(BorderIsDead(board));
-    EXPECT_TRUE(OnlyZeroOrOne(board));
-    EXPECT_EQ(board.tick, 5);
-}
+TEST_P(PlaintextReadTable, ReadsAsExpected) { ExpectRead(ReadPlaintext, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Files, PlaintextReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, PlaintextReadTable, ::testing::ValuesIn(ReadCases()), CaseName);
 
 TEST(PlaintextReader, MessageTextsAreExact) {
     EXPECT_EQ(BadCharacter,

@@ -3,7 +3,7 @@
 
 #include "patterns/Life105.h"
 #include "patterns/Rle.h"
-#include "support/PatternTesting.h"
+#include "support/ReadTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +28,6 @@ std::string RuleMessage(const std::string& rule) {
 
 // The glider "bo$2bo$3o!" with its 3 x 3 rectangle's top-left cell at (x, y).
 Cells Glider(int x, int y) { return {{x + 1, y}, {x + 2, y + 1}, {x, y + 2}, {x + 1, y + 2}, {x + 2, y + 2}}; }
-
-struct ReadCase {
-    const char* name;
-    std::string file;
-    ReadOutcome outcome;
-    std::vector<std::string> messages;
-    Cells cells;
-    std::string description = "";
-};
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
@@ -117,32 +108,11 @@ std::vector<ReadCase> ReadCases() {
     };
 }
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 class RleReadTable : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(RleReadTable, ReadsAsExpected) {
-    const ReadCase& c = GetParam();
-    std::istringstream in(c.file);
-    LifeField board;
-    board.tick = 5;
-    std::string description = "left over";
-    RecordingMessages messages;
-    EXPECT_EQ(ReadRle(in, board, description, messages), c.outcome);
-    EXPECT_EQ(messages.shown, c.messages);
-    EXPECT_EQ(LiveCells(board), Sorted(c.cells));
-    EXPECT_EQ(description, c.description);
-    EXPECT_TRUE(BorderIsDead(board));
-    EXPECT_TRUE(OnlyZeroOrOne(board));
-    EXPECT_EQ(board.tick, 5);
-}
+TEST_P(RleReadTable, ReadsAsExpected) { ExpectRead(ReadRle, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Files, RleReadTable, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& test) {
-                             std::string name = test.param.name;
-                             std::replace(name.begin(), name.end(), '/', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, RleReadTable, ::testing::ValuesIn(ReadCases()), CaseName);
 
 TEST(RleReader, MessageTextsAreExact) {
     EXPECT_EQ(NoHeader, "Wrong Format!\n\nThis is not a valid RLE file (no \"x = \" header line) - aborting load.");

@@ -27,6 +27,10 @@ void ScriptedHost::EndDrawing() { Called(); ++endPaints; }
 void ScriptedHost::SetTicks(int32_t tick) { Called(); ticks = tick; }
 void ScriptedHost::RefreshStatus() { Called(); ++refreshes; }
 void ScriptedHost::ShowBenchmarkResult(const std::string& text) { Called(); benchmarkResult = text; }
+void ScriptedHost::ShowSettled(int32_t tick, int period) {
+    Called();
+    settled.emplace_back(tick, period);
+}
 void ScriptedHost::UpdateAllViews() { Called(); ++updates; }
 void ScriptedHost::ShowMessage(const std::string& text) { Called(); messages.push_back(text); }
 void ScriptedHost::OpenDescriptionWindow(const std::string& text, const std::string& caption) {

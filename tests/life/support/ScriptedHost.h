@@ -48,6 +48,7 @@ public:
     void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
     void ShowBenchmarkResult(const std::string& text) override;
+    void ShowSettled(int32_t tick, int period) override;
     void PumpEvents() override;
     int64_t NowMicroseconds() override;
     void WaitForEvents(int64_t maxMicroseconds) override;
@@ -65,6 +66,7 @@ public:
     int refreshes = 0;
     std::optional<int32_t> ticks;      // what the ticks pane shows; nothing until first set
     std::string benchmarkResult;
+    std::vector<std::pair<int32_t, int>> settled;  // tick and period, each time a run settled
     int pumps = 0;
     int64_t now = 1'000'000;  // the clock, in microseconds
     std::vector<int64_t> waits;  // what each WaitForEvents was asked to wait at most
