@@ -6,6 +6,7 @@
 #include "app/StatusPane.h"
 #include "app/support/ModalDialogs.h"
 #include "life/JumpAhead.h"
+#include "life/Population.h"
 #include "life/support/ReferenceGeneration.h"
 #include "picture/BoardPicture.h"
 #include "support/AppHarness.h"
@@ -61,6 +62,13 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
     EXPECT_TRUE(SameCells(Doc().m_current, *expected));
     EXPECT_EQ(Doc().GetTick(), 250);
     EXPECT_EQ(Frame().TicksPane()->Text(), QStringLiteral("   250 ticks"));
+    // The population pane and the plot go on from the jump's last board.
+    const int population = LiveCells(*expected);
+    EXPECT_EQ(Frame().PopulationPane()->Text().trimmed(), QStringLiteral("%1 cells").arg(population));
+    ASSERT_FALSE(Frame().History().Empty());
+    EXPECT_EQ(Frame().History().Buckets().front().firstTick, 0);
+    EXPECT_EQ(Frame().History().Buckets().back().lastTick, 250);
+    EXPECT_EQ(Frame().History().Buckets().back().last, population);
     // The screen shows the new board (wherever the window's activation has
     // scrolled it).
     QCoreApplication::processEvents();
