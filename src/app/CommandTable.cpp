@@ -87,6 +87,8 @@ const CommandSpec kCommands[] = {
      NoKey, 0},
     {COMMAND(ID_EVOLVE_JUMP_AHEAD), "&Jump Ahead...    Ctrl+J",
      "Evolve many generations at once, without drawing them\nJump Ahead", Ctrl(Qt::Key_J), 0},
+    {COMMAND(ID_FILE_EXPORT_PICTURE), "&Export Picture...",
+     "Write the life field as a PNG picture\nExport Picture", NoKey, 0},
     {COMMAND(ID_EVOLVE_STOP_WHEN_SETTLED), "Stop When &Settled",
      "Stop evolution when the life field has settled\nStop When Settled", NoKey, 0},
     {COMMAND(ID_VIEW_POPULATION_PLOT), "Population &Plot",
@@ -123,11 +125,11 @@ constexpr E Cmd(int id) { return {E::Command, id, nullptr}; }
 constexpr E Sep() { return {E::Separator, 0, nullptr}; }
 
 const MenuEntry kFileMenu[] = {
-    Cmd(ID_FILE_NEW),        Cmd(ID_FILE_OPEN),          Cmd(ID_FILE_SAVE),
-    Cmd(ID_FILE_SAVE_AS),    Sep(),                      Cmd(ID_FILE_PRINT),
-    Cmd(ID_FILE_PRINT_PREVIEW), Cmd(ID_FILE_PRINT_SETUP), Sep(),
-    {E::RecentFiles, ID_FILE_MRU_FILE1, nullptr},        Sep(),
-    Cmd(ID_APP_EXIT),
+    Cmd(ID_FILE_NEW),           Cmd(ID_FILE_OPEN),          Cmd(ID_FILE_SAVE),
+    Cmd(ID_FILE_SAVE_AS),       Cmd(ID_FILE_EXPORT_PICTURE), Sep(),
+    Cmd(ID_FILE_PRINT),         Cmd(ID_FILE_PRINT_PREVIEW), Cmd(ID_FILE_PRINT_SETUP),
+    Sep(),                      {E::RecentFiles, ID_FILE_MRU_FILE1, nullptr},
+    Sep(),                      Cmd(ID_APP_EXIT),
 };
 
 const MenuEntry kEditMenu[] = {

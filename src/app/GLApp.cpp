@@ -6,6 +6,7 @@
 #include "app/HelpBoxes.h"
 #include "commands/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/ExportPicture.h"
 #include "app/Icons.h"
 #include "app/JumpAheadCommand.h"
 #include "app/PatternFileDialog.h"
@@ -155,6 +156,7 @@ void GLApp::RegisterCommands() {
     // Saving picks or keeps the file name here, then the document writes.
     On(ID_FILE_SAVE, [this] { OnFileSave(); });
     On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    On(ID_FILE_EXPORT_PICTURE, [this] { OnExportPicture(); });
 
     // The frame.
     On(ID_VIEW_TOOLBAR, [&f] { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); });
@@ -241,6 +243,29 @@ void GLApp::OnFileSaveAs() {
     }
     const QString path = PromptFileName(true, suggested);
     if (!path.isEmpty()) DoSave(path);
+}
+
+void GLApp::OnExportPicture() {
+    QString suggested = QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_doc->GetPathName()))).completeBaseName();
+    if (suggested.isEmpty()) suggested = QFileInfo(QString::fromUtf8(m_doc->GetTitle())).completeBaseName();
+    QFileDialog dialog(m_frame.get());
+    const PictureScale offered = m_pictureOnePixel ? PictureScale::OnePixelPerCell : PictureScale::AsOnScreen;
+    SetUpPictureFileDialog(dialog, offered, suggested.isEmpty() ? QString() : suggested + QStringLiteral(".png"));
+    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
+
+    const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
+    const QStringList files = dialog.selectedFiles();
+    if (result != QDialog::Accepted || files.isEmpty()) return;
+    const QString path = QFileInfo(files.first()).absoluteFilePath();
+    m_lastDirectory = QFileInfo(path).absolutePath();
+    const PictureScale scale = ChosenPictureScale(dialog);
+    m_pictureOnePixel = scale == PictureScale::OnePixelPerCell;
+
+    const GLView& view = View();
+    std::string message;
+    if (!WritePictureFile(LocalPath(path), ExportedPicture(m_doc->m_current, scale, view.CellSize(), view.Background()),
+                          message))
+        m_host->ShowMessage(message);
 }
 
 bool GLApp::DoSave(const QString& path) {

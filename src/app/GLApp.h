@@ -40,6 +40,9 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    // File > Export Picture: asks for a PNG file name and how the picture is
+    // drawn, then writes it.
+    void OnExportPicture();
     // The open sequence: the document reads the file; on success the file
     // joins the recent-file list, the view is initialised again and the
     // title follows. False when the file could not be opened.
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     QStringList m_recentFiles;
     QString m_lastDirectory;
+    bool m_pictureOnePixel = false;  // what Export Picture offers: the last kind chosen
     int m_jumpGenerations = 1000;  // what Jump Ahead offers: the last count asked for
     bool m_started = false;  // the main window has had its first initial update
 };

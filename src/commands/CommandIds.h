@@ -54,6 +54,8 @@ enum CommandId : int {
     ID_EDIT_COPY_BOARD = 0x8053,
     // Jumping ahead.
     ID_EVOLVE_JUMP_AHEAD = 0x8054,
+    // Pictures.
+    ID_FILE_EXPORT_PICTURE = 0x8055,
     // Watching the board.
     ID_EVOLVE_STOP_WHEN_SETTLED = 0x8056,
     ID_VIEW_POPULATION_PLOT = 0x8057,

@@ -23,7 +23,7 @@ struct MenuExpectation {
 
 const MenuExpectation kMenus[] = {
     {"&File",
-     {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
+     {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Picture...", "-",
       "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
     {"&Edit",
      {"&Undo    Ctrl+Z", "-", "&Copy to Spare", "&Swap Spare ", ">&Random", "10%  Density", "20%  Density",
@@ -133,6 +133,7 @@ const PromptExpectation kMenuPrompts[] = {
     {ID_BRUSH_PASTE, "Make the pattern on the clipboard the brush"},
     {ID_EDIT_COPY_BOARD, "Copy the whole life field to the clipboard as RLE text"},
     {ID_EVOLVE_JUMP_AHEAD, "Evolve many generations at once, without drawing them"},
+    {ID_FILE_EXPORT_PICTURE, "Write the life field as a PNG picture"},
     {ID_EVOLVE_STOP_WHEN_SETTLED, "Stop evolution when the life field has settled"},
     {ID_VIEW_POPULATION_PLOT, "Show or hide the plot of the population against the ticks"},
 };

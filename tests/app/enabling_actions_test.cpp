@@ -68,6 +68,7 @@ const Rule kRules[] = {
     {ID_EVOLVE_STOP, Kind::Enable, [](const Inputs& s) { return s.evolve != 0; }},
     {ID_EVOLVE_STEP, Kind::Enable, Stopped},
     {ID_EVOLVE_JUMP_AHEAD, Kind::Enable, Stopped},
+    {ID_FILE_EXPORT_PICTURE, Kind::Enable, Stopped},
     {ID_EDIT_COPY_TO_SPARE, Kind::Enable, Stopped},
     {ID_EDIT_SWAP_SPARE, Kind::Enable, Stopped},
     {ID_EDIT_UNDO, Kind::Enable, Stopped},

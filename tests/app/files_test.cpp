@@ -3,12 +3,14 @@
 // files, the file named at start-up, and the reader's message boxes.
 
 #include "patterns/Life105.h"
+#include "picture/BoardGeometry.h"
 #include "support/AppHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -138,6 +140,61 @@ TEST_F(FilesTest, FailedSaveShowsOneMessageAndLeavesEverythingAsItWas) {
     EXPECT_EQ(QDir(Path("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("inside.lif")});
     EXPECT_EQ(ReadAll(Path("folder/inside.lif")), QByteArray("x"));
     EXPECT_EQ(ReadAll(Path("kept.lif")), kBlinker);
+}
+
+TEST_F(FilesTest, ExportPictureWritesTheBoardAsShownOrOnePixelACell) {
+    Doc().SetCell(1, 1, 1);
+    Doc().SetCell(150, 100, 1);
+    Doc().SetCell(300, 200, 1);
+    View().SetCellSize(4);
+    const int pitch = board_geometry::PitchFromSize(4);
+    const QString asShown = QStringLiteral("PNG Picture as on Screen (*.png)");
+    const QString onePixel = QStringLiteral("PNG Picture, One Pixel a Cell (*.png)");
+
+    // As on screen: the cell size, the grid in the gaps, the grey background.
+    AnswerDialogWith("shown", [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export Picture"));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{asShown, onePixel}));
+        EXPECT_EQ(dialog.selectedNameFilter(), asShown);
+    });
+    Act(ID_FILE_EXPORT_PICTURE)->trigger();
+    QImage shown(Path("shown.png"));
+    ASSERT_EQ(shown.size(), QSize(300 * pitch, 200 * pitch));
+    for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{{1, 1}, {150, 100}, {300, 200}}) {
+        EXPECT_EQ(shown.pixel((x - 1) * pitch, (y - 1) * pitch), 0xFF00FF00u) << x << "," << y;
+        EXPECT_EQ(shown.pixel((x - 1) * pitch + 3, (y - 1) * pitch + 3), 0xFF00FF00u) << x << "," << y;
+    }
+    EXPECT_EQ(shown.pixel(4, 0), 0xFF000000u);          // the gap right of cell (1, 1)
+    EXPECT_EQ(shown.pixel(pitch, pitch), 0xFF606060u);  // dead cell (2, 2)
+
+    // One pixel a cell, after the grid is hidden: black for dead cells. The
+    // kind chosen is offered again.
+    Act(ID_VIEW_GRID)->trigger();
+    AnswerDialogWith("cells", [&](QFileDialog& dialog) { dialog.selectNameFilter(onePixel); });
+    Act(ID_FILE_EXPORT_PICTURE)->trigger();
+    QImage cells(Path("cells.png"));
+    ASSERT_EQ(cells.size(), QSize(300, 200));
+    int live = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QRgb expected = Doc().GetCell(x + 1, y + 1) ? 0xFF00FF00u : 0xFF000000u;
+            live += cells.pixel(x, y) == 0xFF00FF00u;
+            ASSERT_EQ(cells.pixel(x, y), expected) << x << "," << y;
+        }
+    EXPECT_EQ(live, 3);
+    AnswerDialogWith(QString(), [&](QFileDialog& dialog) { EXPECT_EQ(dialog.selectedNameFilter(), onePixel); });
+    Act(ID_FILE_EXPORT_PICTURE)->trigger();
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_TRUE(messages.empty());
+
+    // A picture that cannot be written: one message, no file, the board kept.
+    AnswerDialogWith(Path("missing/picture.png"));
+    Act(ID_FILE_EXPORT_PICTURE)->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot export picture!\n\n"))) << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+    EXPECT_EQ(LiveCells(Doc().m_current), 3);
 }
 
 TEST_F(FilesTest, RecentFileListKeepsFourAndOpensItsEntries) {

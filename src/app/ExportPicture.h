@@ -1,0 +1,28 @@
+#pragma once
+// File > Export Picture: the board as a PNG file, either as the view shows
+// it (its cell size, its grid and colours) or one pixel a cell. The choice
+// is the file type of the save dialog.
+
+#include "picture/BoardPicture.h"
+
+#include <QString>
+
+#include <string>
+
+class QFileDialog;
+
+enum class PictureScale { AsOnScreen, OnePixelPerCell };
+
+// The save dialog: its title, the two PNG file types (as on screen first)
+// and name, a name typed without an extension getting ".png".
+void SetUpPictureFileDialog(QFileDialog& dialog, PictureScale scale, const QString& suggestedName);
+PictureScale ChosenPictureScale(const QFileDialog& dialog);
+
+// The picture written for a view at cellSize with background as its dead
+// cells' colour.
+BoardPicture ExportedPicture(const LifeField& board, PictureScale scale, int cellSize,
+                             board_colours::Colour background);
+
+// Encodes the picture and replaces the file at path with it; false, with a
+// message naming the file and the reason, when that fails.
+bool WritePictureFile(const std::string& path, const BoardPicture& picture, std::string& message);
