@@ -6,6 +6,8 @@
 #include "life/Generation.h"
 #include "life/JumpAhead.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -105,6 +107,9 @@ void GLDoc::OnSingleStep() {
 }
 
 uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress) {
+    // The tick count ends at the largest int32_t; a jump goes no further.
+    const uint64_t room = static_cast<uint64_t>(INT32_MAX - std::max<int32_t>(m_current.tick, 0));
+    generations = std::min(generations, room);
     if (m_closed || generations == 0) return 0;
     SaveUndo();
     const uint64_t done = JumpAhead(m_current, generations, progress);

@@ -65,6 +65,7 @@ public:
     // returns false the jump stops there and keeps them. Then the changed
     // cells are drawn in one batch and the ticks shown. Returns how many
     // generations were done.
+    // Never past tick 2,147,483,647: the count is cut to what is left.
     uint64_t OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress);
 
     EvolveState GetEvolveState() const { return m_evolveState; }

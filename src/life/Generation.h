@@ -50,5 +50,5 @@ void ComputeGeneration(LifeField& board, CellChanged&& cellChanged) {
         cellChanged(c / LifeField::kRows, c % LifeField::kRows, value);
         board.cells[c] = value;
     }
-    ++board.tick;
+    board.tick = static_cast<int32_t>(static_cast<uint32_t>(board.tick) + 1u);  // wraps, never overflows
 }

@@ -400,4 +400,21 @@ TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
     EXPECT_TRUE(SameBoard(doc.m_current, before));
 }
 
+TEST_F(Evolution, AJumpStopsAtTheLargestTick) {
+    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}}, INT32_MAX - 5);  // a blinker
+    LifeField expected = doc.m_current;
+    ReferenceSteps(expected, 5);
+
+    EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 5u);
+    EXPECT_EQ(doc.GetTick(), INT32_MAX);
+    EXPECT_TRUE(SameBoard(doc.m_current, expected));
+    EXPECT_EQ(doc.m_current.GetCell(11, 49), 1);  // an odd number of generations: upright
+
+    // At the largest tick nothing is left: no generation, no undo snapshot.
+    const LifeField undo = doc.m_undo;
+    EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 0u);
+    EXPECT_EQ(doc.GetTick(), INT32_MAX);
+    EXPECT_TRUE(SameBoard(doc.m_undo, undo));
+}
+
 }  // namespace
