@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -70,6 +71,10 @@ void BM_GoGeneration(benchmark::State& state) {
     }
     if (state.range(1) == 1) {
         frame.OnCommand(ID_VIEW_POPULATION_PLOT);
+        // Floating, so that the board view keeps its size: the two runs then
+        // differ by the plot alone.
+        frame.PlotDock()->setFloating(true);
+        frame.PlotDock()->resize(800, 250);
         QCoreApplication::processEvents();
     }
     doc.RandomFill(50);

@@ -190,6 +190,8 @@ void CMainFrame::CreateStatusBar() {
     m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
     // The most cells a board holds: the pane never changes its width.
     m_populationPane = new StatusPane(QStringLiteral("60000 cells"), bar);
+    // It changes with nearly every generation: painted as often as the board.
+    m_populationPane->PaintAtMostEvery(GLView::kFrameMs);
     bar->addPermanentWidget(m_modePane);
     bar->addPermanentWidget(m_ticksPane);
     bar->addPermanentWidget(m_populationPane);
@@ -342,12 +344,11 @@ void CMainFrame::RefreshStatus() {
     // Nothing of the idle-time updating runs while a command loops: the
     // panes are painted here and now.
     const bool mode = m_modePane->SetText(ModeText());
-    const QString population = m_populationPane->Text();
+    // The population pane paints itself, at most once a frame.
     ShowPopulation();
     if (!statusBar()->isHidden()) {
         if (mode) m_modePane->repaint();
         if (m_ticksChanged) m_ticksPane->repaint();
-        if (m_populationPane->Text() != population) m_populationPane->repaint();
     }
     m_ticksChanged = false;
     UpdateCommandUI();

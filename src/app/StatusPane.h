@@ -3,8 +3,10 @@
 // its measure text. Setting a new text repaints only this pane, and only
 // changes the bar's layout when the text no longer fits.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class StatusPane : public QWidget {
@@ -19,6 +21,11 @@ public:
 
     // Widens the pane so that it holds at least this text too.
     void AlsoFit(const QString& text);
+
+    // For a text that changes with every generation: a new text is painted
+    // at most once in frameMs, and the last one always reaches the screen at
+    // the end of its frame. Text() is always the newest.
+    void PaintAtMostEvery(int frameMs);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -35,4 +42,7 @@ private:
     QString m_text;
     int m_width = 0;         // the inner width of the pane
     QString m_measuredShape;  // the last text measured, digits as 0
+    int m_frameMs = 0;        // 0: every new text is painted
+    QElapsedTimer m_sincePaint;
+    QTimer m_latePaint;
 };
