@@ -2,7 +2,6 @@
 
 #include "app/DialogFrame.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,27 +20,12 @@ GLJumpDlg::GLJumpDlg(int& generations, QWidget* parent) : QDialog(parent), m_cou
     auto* label = new QLabel(QStringLiteral("&Generations to evolve:"), this);
     label->setBuddy(m_generations);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAutoDefault(false);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* fieldColumn = new QVBoxLayout;
     fieldColumn->addWidget(label);
     fieldColumn->addWidget(m_generations);
-    fieldColumn->addStretch(1);
-
-    auto* buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(m_ok);
-    buttonColumn->addWidget(m_cancel);
-    buttonColumn->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fieldColumn, 1);
-    layout->addSpacing(12);
-    layout->addLayout(buttonColumn);
+    const OkCancelButtons buttons = LayOutBesideOkCancel(*this, fieldColumn);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     m_generations->selectAll();
     m_generations->setFocus();

@@ -28,13 +28,6 @@ GLSpeedDlg::GLSpeedDlg(int& slowSpeed, QWidget* parent) : QDialog(parent), m_slo
     auto* slow = new QLabel(QStringLiteral("Slow"), this);
     auto* fast = new QLabel(QStringLiteral("Fast"), this);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAutoDefault(false);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     // "Slow" over the left end of the slider, "Fast" over its right end.
     auto* labels = new QHBoxLayout;
     labels->addWidget(slow);
@@ -44,17 +37,9 @@ GLSpeedDlg::GLSpeedDlg(int& slowSpeed, QWidget* parent) : QDialog(parent), m_slo
     auto* sliderColumn = new QVBoxLayout;
     sliderColumn->addLayout(labels);
     sliderColumn->addWidget(m_slider);
-    sliderColumn->addStretch(1);
-
-    auto* buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(m_ok);
-    buttonColumn->addWidget(m_cancel);
-    buttonColumn->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(sliderColumn, 1);
-    layout->addSpacing(12);
-    layout->addLayout(buttonColumn);
+    const OkCancelButtons buttons = LayOutBesideOkCancel(*this, sliderColumn);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     m_slider->setFocus();
     UseDialogFrame(*this);
