@@ -29,12 +29,9 @@ StatusPane::StatusPane(const QString& measure, QWidget* parent) : QWidget(parent
     // not the status bar under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     Measure();
-    m_latePaint.setSingleShot(true);
-    connect(&m_latePaint, &QTimer::timeout, this, [this] { update(); });
-    m_sincePaint.start();
 }
 
-void StatusPane::PaintAtMostEvery(int frameMs) { m_frameMs = frameMs; }
+void StatusPane::PaintAtMostEvery(int frameMs) { m_pacer.SetInterval(frameMs); }
 
 int StatusPane::TextWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
 
@@ -59,12 +56,7 @@ bool StatusPane::SetText(const QString& text) {
         m_measuredShape = std::move(shape);
         if (TextWidth(m_text) > m_width) Measure();
     }
-    const int waited = static_cast<int>(m_sincePaint.elapsed());
-    if (m_frameMs == 0 || waited >= m_frameMs) {
-        update();
-    } else if (!m_latePaint.isActive()) {
-        m_latePaint.start(m_frameMs - waited);
-    }
+    m_pacer.Changed();
     return true;
 }
 
@@ -74,8 +66,7 @@ QSize StatusPane::sizeHint() const {
 }
 
 void StatusPane::paintEvent(QPaintEvent*) {
-    m_sincePaint.restart();
-    m_latePaint.stop();
+    m_pacer.Painted();
     QPainter p(this);
     p.fillRect(rect(), palette().brush(backgroundRole()));
     QStyleOption frame;

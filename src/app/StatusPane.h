@@ -3,10 +3,10 @@
 // its measure text. Setting a new text repaints only this pane, and only
 // changes the bar's layout when the text no longer fits.
 
-#include <QElapsedTimer>
+#include "view/PaintPacer.h"
+
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 class StatusPane : public QWidget {
@@ -42,7 +42,5 @@ private:
     QString m_text;
     int m_width = 0;         // the inner width of the pane
     QString m_measuredShape;  // the last text measured, digits as 0
-    int m_frameMs = 0;        // 0: every new text is painted
-    QElapsedTimer m_sincePaint;
-    QTimer m_latePaint;
+    PaintPacer m_pacer{*this, 0};  // at first every new text is painted
 };

@@ -26,19 +26,14 @@ std::vector<double> AxisMarks(double lo, double hi, int count) {
 PopulationPlot::PopulationPlot(const PopulationHistory& history, QWidget* parent)
     : QWidget(parent), m_history(history) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_lateRepaint.setSingleShot(true);
-    connect(&m_lateRepaint, &QTimer::timeout, this, [this] { update(); });
-    m_sincePaint.start();
 }
 
 void PopulationPlot::HistoryChanged() {
-    if (!isVisible() || m_lateRepaint.isActive()) return;
-    const int waited = static_cast<int>(m_sincePaint.elapsed());
-    m_lateRepaint.start(std::max(0, kRepaintMs - waited));
+    if (isVisible()) m_pacer.Changed();
 }
 
 void PopulationPlot::paintEvent(QPaintEvent*) {
-    m_sincePaint.restart();
+    m_pacer.Painted();
     QPainter p(this);
     p.fillRect(rect(), palette().base());
     const QFontMetrics fm = fontMetrics();

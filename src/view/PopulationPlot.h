@@ -4,8 +4,8 @@
 // kRepaintMs however often the history grows, so that it can follow a run
 // of Go! without slowing it.
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include "view/PaintPacer.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -34,6 +34,5 @@ protected:
 
 private:
     const PopulationHistory& m_history;
-    QElapsedTimer m_sincePaint;
-    QTimer m_lateRepaint;
+    PaintPacer m_pacer{*this, kRepaintMs};
 };
