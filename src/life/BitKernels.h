@@ -2,7 +2,8 @@
 // What the two bit-parallel engines (Generation.cpp, PackedLife.cpp) share:
 // the rule itself as bitwise adders, and what it takes to build their code
 // twice, for the baseline x86-64 instruction set and for AVX2, chosen at run
-// time. Only for those two source files.
+// time. Only for those two source files and the settle detector's board
+// hash, which is built twice the same way.
 
 #if defined(__x86_64__)
 #include <immintrin.h>

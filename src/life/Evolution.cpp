@@ -64,10 +64,6 @@ void GLDoc::OnGo() {
 }
 
 void GLDoc::WatchForSettling() {
-    if (m_changedBetweenGenerations) {
-        m_settling.Restart();
-        m_changedBetweenGenerations = false;
-    }
     if (!m_settling.Observe(m_current)) return;
     const SettledAt& settled = *m_settling.Settled();
     m_host.ShowSettled(settled.tick, settled.period);

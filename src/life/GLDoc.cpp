@@ -19,7 +19,7 @@ void GLDoc::ShowTicks() {
 
 void GLDoc::BoardReplaced() {
     m_population = LiveCells(m_current);
-    m_changedBetweenGenerations = true;
+    m_settling.Restart();
 }
 
 void GLDoc::RefreshStatus() { m_host.RefreshStatus(); }

@@ -42,7 +42,7 @@ public:
     void SetCell(int x, int y, uint8_t value) {
         m_population += value - m_current.GetCell(x, y);
         m_current.SetCell(x, y, value);
-        m_changedBetweenGenerations = true;
+        m_settling.Restart();
     }
     void SetTick(int32_t n) { m_current.tick = n; }
     int32_t GetTick() const { return m_current.tick; }
@@ -72,7 +72,6 @@ public:
     // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
     // Slow Motion waits kSlowMotionStepMicroseconds per step of it before
     // each generation.
-    int GetSlowSpeed() const { return m_slowSpeed; }
     void SetSlowSpeed(int speed) { m_slowSpeed = speed; }
     static constexpr int64_t kSlowMotionStepMicroseconds = 50'000;
 
@@ -180,7 +179,6 @@ private:
     int m_loopDepth = 0;
     int m_population = 0;
     uint32_t m_boardsSet = 0;
-    bool m_changedBetweenGenerations = true;
     bool m_stopWhenSettled = false;
     SettleDetector m_settling;
     std::string m_pathName;

@@ -1,23 +1,12 @@
 #include "life/SettleDetector.h"
 
+#include "life/BitKernels.h"
 #include "life/Generation.h"
 #include "life/PackedLife.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#if defined(__x86_64__)
-#define PETRISSO_HAVE_AVX2_PATH 1
-#define PETRISSO_AVX2 __attribute__((target("avx2")))
-#endif
-
-// 32-byte vectors in functions built without AVX would change the calling
-// convention if passed by value across a call; every function taking them is
-// inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace {
 
@@ -31,7 +20,7 @@ static_assert(256 * kHashedBlocks <= LifeField::kCells);
 // 0 or 1, folds into 256 bits without loss, which go into four
 // multiply-xorshift chains: one step of a chain is a bijection, so boards that
 // differ in one block always hash differently.
-inline __attribute__((always_inline)) uint64_t HashCellsWith(const uint8_t* cells) {
+ALWAYS_INLINE uint64_t HashCellsWith(const uint8_t* cells) {
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
     Bytes chains = {1, 2, 3, 4};
     for (int block = 0; block < kHashedBlocks; ++block) {
@@ -79,11 +68,6 @@ SettleDetector::SettleDetector()
       m_now(std::make_unique<PackedLife>()) {}
 
 SettleDetector::~SettleDetector() = default;
-
-void SettleDetector::Restart() {
-    m_seen = 0;
-    m_settled.reset();
-}
 
 void SettleDetector::StartOver() {
     m_seen = 0;

@@ -48,7 +48,10 @@ public:
     SettleDetector& operator=(const SettleDetector&) = delete;
 
     // The board was changed other than by a generation: forget every board seen.
-    void Restart();
+    void Restart() {
+        m_seen = 0;
+        m_settled.reset();
+    }
     // The next board of the run. True when it shows that the run has settled
     // (once; Settled() keeps the answer until the detector starts over).
     bool Observe(const LifeField& board);
