@@ -183,12 +183,15 @@ void GLApp::RegisterCommands() {
 QString GLApp::PromptFileName(bool save, const QString& suggested) {
     QFileDialog dialog(m_frame.get(), save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     SetUpPatternFileDialog(dialog, save ? PatternDialog::SaveAs : PatternDialog::Open);
-    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
     if (!suggested.isEmpty()) {
         dialog.selectFile(suggested);
         SelectFileTypeOf(dialog, suggested);  // a board from an RLE file is saved as RLE again
     }
+    return RunFileDialog(dialog);
+}
 
+QString GLApp::RunFileDialog(QFileDialog& dialog) {
+    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
     const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
@@ -251,13 +254,9 @@ void GLApp::OnExportPicture() {
     QFileDialog dialog(m_frame.get());
     const PictureScale offered = m_pictureOnePixel ? PictureScale::OnePixelPerCell : PictureScale::AsOnScreen;
     SetUpPictureFileDialog(dialog, offered, suggested.isEmpty() ? QString() : suggested + QStringLiteral(".png"));
-    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
-
-    const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
-    const QStringList files = dialog.selectedFiles();
-    if (result != QDialog::Accepted || files.isEmpty()) return;
-    const QString path = QFileInfo(files.first()).absoluteFilePath();
-    m_lastDirectory = QFileInfo(path).absolutePath();
+    const QString chosen = RunFileDialog(dialog);
+    if (chosen.isEmpty()) return;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
     const PictureScale scale = ChosenPictureScale(dialog);
     m_pictureOnePixel = scale == PictureScale::OnePixelPerCell;
 

@@ -68,6 +68,9 @@ private:
     bool DoSave(const QString& path);
     // A file name from the Open or Save As dialog; empty when cancelled.
     QString PromptFileName(bool save, const QString& suggested);
+    // Runs a file dialog from the folder last used and keeps the folder of
+    // the file chosen; empty when cancelled.
+    QString RunFileDialog(QFileDialog& dialog);
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<QtDocHost> m_host;
