@@ -10,11 +10,11 @@
 #include "life/PackedLife.h"
 #include "board/LifeField.h"
 #include "life/support/ReferenceGeneration.h"
+#include "SoupBoard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -41,12 +41,7 @@ void Fill(LifeField& board, Pattern p) {
                 for (int y = 1; y <= 197; ++y)
                     if (x % 3 != 0 && y % 3 != 0) board.SetCell(x, y, 1);
             break;
-        case Pattern::Soup: {
-            std::mt19937 rng(42);
-            for (int x = 1; x <= LifeField::kWidth; ++x)
-                for (int y = 1; y <= LifeField::kHeight; ++y) board.SetCell(x, y, rng() & 1);
-            break;
-        }
+        case Pattern::Soup: FillSoup(board); break;
         case Pattern::RPentomino:
             board.SetCell(149, 100, 1);
             board.SetCell(150, 99, 1);

@@ -7,13 +7,13 @@
 #include "patterns/CellBlock.h"
 #include "patterns/PatternFormats.h"
 #include "patterns/TextBuffer.h"
+#include "SoupBoard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <istream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -26,9 +26,7 @@ public:
 
 std::unique_ptr<LifeField> HalfFullBoard() {
     auto board = std::make_unique<LifeField>();
-    std::mt19937 random(42);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, random() & 1);
+    FillSoup(*board);
     return board;
 }
 

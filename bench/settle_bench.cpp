@@ -7,19 +7,17 @@
 #include "life/SettleDetector.h"
 #include "life/SettleSearch.h"
 #include "board/LifeField.h"
+#include "SoupBoard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 std::unique_ptr<LifeField> Soup() {
     auto board = std::make_unique<LifeField>();
-    std::mt19937 rng(42);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, rng() & 1);
+    FillSoup(*board);
     return board;
 }
 
