@@ -86,7 +86,7 @@ ReadOutcome Parse(const Recognition& format, std::istream& in, ReaderMessages& m
 
 CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block) {
     // Life 1.05, the format of last resort, would call blanks a broken file.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return IsWhiteSpace(c); }))
+    if (IsAllWhiteSpace(text))
         return {CellBlockStatus::NoCells, kBlockNoCells};
 
     TextBuffer buffer(text);

@@ -7,7 +7,6 @@
 #include "patterns/ScanInt.h"
 #include "patterns/TextScanner.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +30,7 @@ ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessa
     std::string line;
     bool first = true;
     while (text.ReadLine(line, kLineKept)) {
-        if (std::all_of(line.begin(), line.end(), [](char c) { return IsWhiteSpace(c); })) continue;
+        if (IsAllWhiteSpace(line)) continue;
         if (std::exchange(first, false) && BeginsWith(line, "#Life 1.06")) continue;
         if (line[0] == '#') {
             if (BeginsWith(line, "#D") || BeginsWith(line, "#C")) {

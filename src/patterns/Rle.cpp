@@ -87,10 +87,6 @@ bool ParseHeader(std::string_view line, Header& header) {
     return haveWidth && haveHeight;
 }
 
-bool IsEmptyRule(std::string_view rule) {
-    return std::all_of(rule.begin(), rule.end(), [](char c) { return IsWhiteSpace(c); });
-}
-
 struct Position {
     bool given = false;
     int64_t x = 0;
@@ -175,7 +171,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         break;
     }
 
-    if (!IsEmptyRule(header.rule) && !IsLifeRule(header.rule)) {
+    if (!IsAllWhiteSpace(header.rule) && !IsLifeRule(header.rule)) {
         messages.Show(UnsupportedRuleNamed(header.rule));
         return ReadOutcome::Stopped;
     }

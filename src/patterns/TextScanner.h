@@ -61,3 +61,9 @@ inline bool BeginsWith(std::string_view line, std::string_view text) {
 }
 // The white space of the C locale.
 inline bool IsWhiteSpace(int c) { return IsBlank(c) || IsLineEnd(c) || c == '\v' || c == '\f'; }
+// Whether text is white space alone (an empty text is).
+inline bool IsAllWhiteSpace(std::string_view text) {
+    for (char c : text)
+        if (!IsWhiteSpace(c)) return false;
+    return true;
+}
