@@ -101,9 +101,7 @@ void ReadPosition(std::string_view line, Position& position) {
     const char* end = line.data() + line.size();
     int64_t x = 0;
     int64_t y = 0;
-    if (!ScanDecimal(p, end, x) || p == end || *p != ',') return;
-    ++p;
-    if (!ScanDecimal(p, end, y)) return;
+    if (!ScanDecimalPair(p, end, x, y)) return;
     position = {true, x, y};
 }
 

@@ -83,3 +83,16 @@ bool ScanDecimal(const char*& p, const char* end, int64_t& value) {
     p = s;
     return true;
 }
+
+bool ScanDecimalPair(const char*& p, const char* end, int64_t& x, int64_t& y) {
+    const char* s = p;
+    int64_t first = 0;
+    int64_t second = 0;
+    if (!ScanDecimal(s, end, first) || s == end || *s != ',') return false;
+    ++s;
+    if (!ScanDecimal(s, end, second)) return false;
+    x = first;
+    y = second;
+    p = s;
+    return true;
+}
