@@ -52,7 +52,7 @@ bool EndsWith(std::string_view text, std::string_view part) {
 }
 
 bool IsRuleMessage(const std::string& m) {
-    return BeginsWith(m, "Unsupported Rule!\n\nThis file expects Life rule") &&
+    return BeginsWith(m, kUnsupportedRuleStart) &&
            EndsWith(m, "\nwhich is not supported by this program.\nLoad aborted.");
 }
 

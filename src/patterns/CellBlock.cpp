@@ -99,7 +99,7 @@ CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block) {
     DeclaredSize declared;
     if (Parse(format, in, messages, bounds, &declared) == ReadOutcome::Stopped) {
         const std::string& reason = messages.shown.back();  // a read that stops always says why
-        if (reason.rfind("Unsupported Rule!", 0) == 0) return {CellBlockStatus::OtherRule, reason};
+        if (BeginsWith(reason, kUnsupportedRuleStart)) return {CellBlockStatus::OtherRule, reason};
         if (reason == kNothingHere) return {CellBlockStatus::NoCells, kBlockNoCells};
         return {CellBlockStatus::NotAPattern, format.byContent ? reason : std::string(kBlockNotAPattern)};
     }

@@ -12,7 +12,7 @@
 #include <string_view>
 
 std::string UnsupportedRuleMessage(const std::string& ruleLine) {
-    std::string text = "Unsupported Rule!\n\nThis file expects Life rule";
+    std::string text = kUnsupportedRuleStart;
     if (ruleLine.size() > 2) text.append(ruleLine, 2, std::string::npos);
     text += "\nwhich is not supported by this program.\nLoad aborted.";
     return text;
