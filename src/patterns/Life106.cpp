@@ -10,14 +10,6 @@
 #include <string_view>
 #include <utility>
 
-namespace {
-
-// Enough for any cell line and more than a whole description; the rest of a
-// longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
-}  // namespace
-
 ReadOutcome ReadLife106(std::istream& in, LifeField& board, std::string& description,
                         ReaderMessages& messages) {
     return ReadOntoBoard(board, messages,

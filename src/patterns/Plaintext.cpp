@@ -14,10 +14,6 @@
 
 namespace {
 
-// Enough for any comment line, and more than a whole description; the rest
-// of a longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
 struct Shape {
     bool anything = false;  // a "!" line or a row that is not empty
     int64_t width = 0;      // the longest row

@@ -17,10 +17,6 @@
 
 namespace {
 
-// Enough for any header or comment line, and more than a whole description;
-// the rest of a longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 const char* SkipBlanks(const char* p, const char* end) {
