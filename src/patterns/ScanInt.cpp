@@ -11,10 +11,6 @@ int DigitValue(char c) {
     return 99;
 }
 
-}  // namespace
-
-namespace {
-
 // Optional white space, then an optional sign: skips them and tells the sign.
 bool SkipSpaceAndSign(const char*& s, const char* end) {
     while (s < end && IsWhiteSpace(static_cast<unsigned char>(*s))) ++s;
