@@ -45,15 +45,9 @@ public:
     std::vector<std::string> shown;
 };
 
-bool BeginsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
-
-bool EndsWith(std::string_view text, std::string_view part) {
-    return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
-}
-
 bool IsRuleMessage(const std::string& m) {
-    return BeginsWith(m, "Unsupported Rule!\n\nThis file expects Life rule") &&
-           EndsWith(m, "\nwhich is not supported by this program.\nLoad aborted.");
+    return m.starts_with(kUnsupportedRuleStart) &&
+           m.ends_with("\nwhich is not supported by this program.\nLoad aborted.");
 }
 
 // The messages that end a read, and the warnings a complete read may end

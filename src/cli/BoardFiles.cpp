@@ -101,8 +101,8 @@ int ReadBoard(const std::string& path, LifeField& board) {
 int WriteBoard(const std::string& path, const LifeField& board, std::optional<SaveFormat> format) {
     const bool toStandardOutput = path == "-";
     std::ostringstream text;
-    WritePattern(text, board, format.value_or(toStandardOutput ? SaveFormat::Life105 : SaveFormatForPath(path)),
-                 toStandardOutput ? std::string() : path);
+    // "-" has no extension, so it is written as Life 1.05.
+    WritePattern(text, board, format.value_or(SaveFormatForPath(path)), toStandardOutput ? std::string() : path);
     return WriteOutput(path, std::move(text).str());
 }
 

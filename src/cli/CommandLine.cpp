@@ -92,32 +92,43 @@ std::string SplitArguments(const std::vector<std::string>& args, const OptionPar
     return {};
 }
 
-// An option that takes a number of generations, given at most once.
-std::optional<std::string> TakeGenerations(const std::vector<std::string>& args, std::size_t& i,
-                                           const std::string& name, bool& given, uint64_t& count) {
+// The body every option with a value shares: args[i] is name with its
+// value (see TakeValue), given at most once; missing is the problem without
+// a value, and wanted, followed by ", not '<value>'", the problem when parse
+// (a bool(const std::string&)) refuses it.
+template <class Parse>
+std::optional<std::string> TakeOnce(const std::vector<std::string>& args, std::size_t& i,
+                                    const std::string& name, bool& given, const std::string& missing,
+                                    const std::string& wanted, Parse parse) {
     std::string value;
     const OptionValue taken = TakeValue(args, i, name, value);
     if (taken == OptionValue::None) return std::nullopt;
-    if (taken == OptionValue::Missing) return name + " needs a number of generations";
+    if (taken == OptionValue::Missing) return missing;
     if (given) return name + " given more than once";
-    if (!ParseDecimal(value, count))
-        return name + " needs a non-negative whole number of generations, not '" + value + "'";
+    if (!parse(value)) return wanted + ", not '" + value + "'";
     given = true;
     return std::string();
+}
+
+// An option that takes a number of generations, given at most once.
+std::optional<std::string> TakeGenerations(const std::vector<std::string>& args, std::size_t& i,
+                                           const std::string& name, bool& given, uint64_t& count) {
+    return TakeOnce(args, i, name, given, name + " needs a number of generations",
+                    name + " needs a non-negative whole number of generations",
+                    [&](const std::string& value) { return ParseDecimal(value, count); });
 }
 
 // --format lif|rle|cells, given at most once.
 std::optional<std::string> TakeFormat(const std::vector<std::string>& args, std::size_t& i,
                                       std::optional<SaveFormat>& format) {
-    std::string value;
-    const OptionValue taken = TakeValue(args, i, "--format", value);
-    if (taken == OptionValue::None) return std::nullopt;
-    if (taken == OptionValue::Missing) return std::string("--format needs lif, rle or cells");
-    if (format) return std::string("--format given more than once");
-    SaveFormat chosen{};
-    if (!ParseFormat(value, chosen)) return "--format needs lif, rle or cells, not '" + value + "'";
-    format = chosen;
-    return std::string();
+    bool given = format.has_value();
+    const std::string wanted = "--format needs lif, rle or cells";
+    return TakeOnce(args, i, "--format", given, wanted, wanted, [&](const std::string& value) {
+        SaveFormat chosen{};
+        if (!ParseFormat(value, chosen)) return false;
+        format = chosen;
+        return true;
+    });
 }
 
 // evolve -n N [--format F] IN OUT; args[0] is "evolve".
@@ -162,19 +173,15 @@ CommandLine ParseSettle(const std::vector<std::string>& args) {
 // --scale K, a cell size of a picture, given at most once.
 std::optional<std::string> TakeScale(const std::vector<std::string>& args, std::size_t& i, bool& given,
                                      int& scale) {
-    std::string value;
-    const OptionValue taken = TakeValue(args, i, "--scale", value);
-    if (taken == OptionValue::None) return std::nullopt;
     const std::string wanted = "--scale needs a cell size from " + std::to_string(kSmallestPictureCell) +
                                " to " + std::to_string(kLargestPictureCell);
-    if (taken == OptionValue::Missing) return wanted;
-    if (given) return std::string("--scale given more than once");
-    uint64_t size = 0;
-    if (!ParseDecimal(value, size) || size < kSmallestPictureCell || size > kLargestPictureCell)
-        return wanted + ", not '" + value + "'";
-    scale = static_cast<int>(size);
-    given = true;
-    return std::string();
+    return TakeOnce(args, i, "--scale", given, wanted, wanted, [&](const std::string& value) {
+        uint64_t size = 0;
+        if (!ParseDecimal(value, size) || size < kSmallestPictureCell || size > kLargestPictureCell)
+            return false;
+        scale = static_cast<int>(size);
+        return true;
+    });
 }
 
 // render [--scale K] IN OUT; args[0] is "render".

@@ -23,7 +23,7 @@ int RunSettle(const CommandLine& command) {
         std::printf("not settled within %" PRIu64 " generations\n", command.maxGenerations);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "petrisso-cli: Cannot write standard output: %s\n", std::strerror(errno));
+        ReportError(std::string("Cannot write standard output: ") + std::strerror(errno));
         return kExitFailure;
     }
     return settled ? kExitDone : kExitNotSettled;

@@ -86,7 +86,7 @@ ReadOutcome Parse(const Recognition& format, std::istream& in, ReaderMessages& m
 
 CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block) {
     // Life 1.05, the format of last resort, would call blanks a broken file.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return IsWhiteSpace(c); }))
+    if (IsAllWhiteSpace(text))
         return {CellBlockStatus::NoCells, kBlockNoCells};
 
     TextBuffer buffer(text);
@@ -99,7 +99,7 @@ CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block) {
     DeclaredSize declared;
     if (Parse(format, in, messages, bounds, &declared) == ReadOutcome::Stopped) {
         const std::string& reason = messages.shown.back();  // a read that stops always says why
-        if (reason.rfind("Unsupported Rule!", 0) == 0) return {CellBlockStatus::OtherRule, reason};
+        if (BeginsWith(reason, kUnsupportedRuleStart)) return {CellBlockStatus::OtherRule, reason};
         if (reason == kNothingHere) return {CellBlockStatus::NoCells, kBlockNoCells};
         return {CellBlockStatus::NotAPattern, format.byContent ? reason : std::string(kBlockNotAPattern)};
     }

@@ -15,10 +15,6 @@ constexpr std::size_t kLineLooked = 64;
 // its extension.
 constexpr int kCommentLinesLooked = 1000;
 
-bool IsEmptyLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return IsWhiteSpace(c); });
-}
-
 bool MadeOf(std::string_view line, std::string_view bytes) {
     return std::all_of(line.begin(), line.end(),
                        [&](char c) { return IsWhiteSpace(c) || bytes.find(c) != std::string_view::npos; });
@@ -66,7 +62,7 @@ bool RecognizeContent(TextScanner& text, bool bareBodyAllowed, Recognition& foun
     std::string line;
     bool first = true;
     for (int comments = 0; comments <= kCommentLinesLooked && text.ReadLine(line, kLineLooked);) {
-        if (IsEmptyLine(line)) continue;
+        if (IsAllWhiteSpace(line)) continue;
         if (first) {
             first = false;
             if (BeginsWith(line, "#Life 1.06")) return recognised(PatternFormat::Life106);

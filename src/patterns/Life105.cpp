@@ -12,7 +12,7 @@
 #include <string_view>
 
 std::string UnsupportedRuleMessage(const std::string& ruleLine) {
-    std::string text = "Unsupported Rule!\n\nThis file expects Life rule";
+    std::string text = kUnsupportedRuleStart;
     if (ruleLine.size() > 2) text.append(ruleLine, 2, std::string::npos);
     text += "\nwhich is not supported by this program.\nLoad aborted.";
     return text;
@@ -45,13 +45,11 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
     }
 
     // Description. A line that does not fit is left out; later, shorter
-    // lines are still tried.
+    // lines are still tried. The reader's lines are never longer than 80
+    // characters, so the text after "#D" is always one piece of at most 78.
+    static_assert(PatternLineReader::kMaxLine - 2 <= kMaxDescriptionLine);
     while (BeginsWith(reader.Line(), "#D")) {
-        const std::string_view line = reader.Line();
-        if (description.size() + line.size() <= kMaxDescription) {
-            description.append(line.substr(2));
-            description += "\r\n";
-        }
+        AppendDescriptionLine(description, reader.Line().substr(2));
         if (!reader.Next()) return nothingHere();
     }
 

@@ -14,6 +14,9 @@ inline constexpr char kWrongHeader[] =
     "Will attempt to load cell data if I can find any.";
 // The "#R" rule line names a rule other than 23/3 (given the whole line); the read stops.
 std::string UnsupportedRuleMessage(const std::string& ruleLine);
+// How every UnsupportedRuleMessage begins, the rule following it: the one mark
+// by which a refusal for the rule is told from the other stopping messages.
+inline constexpr char kUnsupportedRuleStart[] = "Unsupported Rule!\n\nThis file expects Life rule";
 // A "#P" line without two numbers; the read stops.
 inline constexpr char kBadBlockLine[] = "Wrong Format!\n\nThis is not a valid Life 1.05 file - Aborting Load.";
 // A cell line without two numbers; the read stops.

@@ -7,17 +7,8 @@
 #include "patterns/ScanInt.h"
 #include "patterns/TextScanner.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
-
-namespace {
-
-// Enough for any cell line and more than a whole description; the rest of a
-// longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
-}  // namespace
 
 ReadOutcome ReadLife106(std::istream& in, LifeField& board, std::string& description,
                         ReaderMessages& messages) {
@@ -31,7 +22,7 @@ ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessa
     std::string line;
     bool first = true;
     while (text.ReadLine(line, kLineKept)) {
-        if (std::all_of(line.begin(), line.end(), [](char c) { return IsWhiteSpace(c); })) continue;
+        if (IsAllWhiteSpace(line)) continue;
         if (std::exchange(first, false) && BeginsWith(line, "#Life 1.06")) continue;
         if (line[0] == '#') {
             if (BeginsWith(line, "#D") || BeginsWith(line, "#C")) {

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Enough for any comment line, and more than a whole description; the rest
-// of a longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
 struct Shape {
     bool anything = false;  // a "!" line or a row that is not empty
     int64_t width = 0;      // the longest row
@@ -30,14 +26,12 @@ struct Shape {
 // "!Pos=X,Y" and nothing more but blanks.
 bool ReadPosition(std::string_view line, Shape& shape) {
     constexpr std::string_view kTag = "!Pos=";
-    if (line.substr(0, kTag.size()) != kTag) return false;
+    if (!BeginsWith(line, kTag)) return false;
     const char* p = line.data() + kTag.size();
     const char* end = line.data() + line.size();
     int64_t x = 0;
     int64_t y = 0;
-    if (!ScanDecimal(p, end, x) || p == end || *p != ',') return false;
-    ++p;
-    if (!ScanDecimal(p, end, y)) return false;
+    if (!ScanDecimalPair(p, end, x, y)) return false;
     if (!std::all_of(p, end, [](char c) { return IsBlank(c); })) return false;
     shape.positioned = true;
     shape.x = x;

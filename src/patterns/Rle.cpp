@@ -17,10 +17,6 @@
 
 namespace {
 
-// Enough for any header or comment line, and more than a whole description;
-// the rest of a longer line is skipped.
-constexpr std::size_t kLineKept = 4096;
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 const char* SkipBlanks(const char* p, const char* end) {
@@ -87,10 +83,6 @@ bool ParseHeader(std::string_view line, Header& header) {
     return haveWidth && haveHeight;
 }
 
-bool IsEmptyRule(std::string_view rule) {
-    return std::all_of(rule.begin(), rule.end(), [](char c) { return IsWhiteSpace(c); });
-}
-
 struct Position {
     bool given = false;
     int64_t x = 0;
@@ -105,9 +97,7 @@ void ReadPosition(std::string_view line, Position& position) {
     const char* end = line.data() + line.size();
     int64_t x = 0;
     int64_t y = 0;
-    if (!ScanDecimal(p, end, x) || p == end || *p != ',') return;
-    ++p;
-    if (!ScanDecimal(p, end, y)) return;
+    if (!ScanDecimalPair(p, end, x, y)) return;
     position = {true, x, y};
 }
 
@@ -175,7 +165,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         break;
     }
 
-    if (!IsEmptyRule(header.rule) && !IsLifeRule(header.rule)) {
+    if (!IsAllWhiteSpace(header.rule) && !IsLifeRule(header.rule)) {
         messages.Show(UnsupportedRuleNamed(header.rule));
         return ReadOutcome::Stopped;
     }

@@ -11,10 +11,6 @@ int DigitValue(char c) {
     return 99;
 }
 
-}  // namespace
-
-namespace {
-
 // Optional white space, then an optional sign: skips them and tells the sign.
 bool SkipSpaceAndSign(const char*& s, const char* end) {
     while (s < end && IsWhiteSpace(static_cast<unsigned char>(*s))) ++s;
@@ -80,6 +76,19 @@ bool ScanDecimal(const char*& p, const char* end, int64_t& value) {
     uint64_t magnitude = 0;
     if (!ScanDigits(s, end, 10, magnitude)) return false;
     value = Signed(magnitude, negative);
+    p = s;
+    return true;
+}
+
+bool ScanDecimalPair(const char*& p, const char* end, int64_t& x, int64_t& y) {
+    const char* s = p;
+    int64_t first = 0;
+    int64_t second = 0;
+    if (!ScanDecimal(s, end, first) || s == end || *s != ',') return false;
+    ++s;
+    if (!ScanDecimal(s, end, second)) return false;
+    x = first;
+    y = second;
     p = s;
     return true;
 }

@@ -53,6 +53,11 @@ private:
     char m_buffer[8192];
 };
 
+// What the readers keep of a line they take whole: enough for any header,
+// comment or cell line, and more than a whole description; the rest of a
+// longer line is skipped.
+inline constexpr std::size_t kLineKept = 4096;
+
 inline bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 inline bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 // Whether line begins with text, byte for byte (case counts).
@@ -61,3 +66,9 @@ inline bool BeginsWith(std::string_view line, std::string_view text) {
 }
 // The white space of the C locale.
 inline bool IsWhiteSpace(int c) { return IsBlank(c) || IsLineEnd(c) || c == '\v' || c == '\f'; }
+// Whether text is white space alone (an empty text is).
+inline bool IsAllWhiteSpace(std::string_view text) {
+    for (char c : text)
+        if (!IsWhiteSpace(c)) return false;
+    return true;
+}
