@@ -69,17 +69,7 @@ private:
 ReadOutcome Parse(const Recognition& format, std::istream& in, ReaderMessages& messages, CellSink& cells,
                   DeclaredSize* declared) {
     std::string description;  // a block has none
-    switch (format.format) {
-    case PatternFormat::Life106:
-        return ParseLife106(in, description, messages, cells);
-    case PatternFormat::Rle:
-        return ParseRle(in, description, messages, cells, Placement::Origin, format.bareBody, declared);
-    case PatternFormat::Plaintext:
-        return ParsePlaintext(in, description, messages, cells, Placement::Origin);
-    case PatternFormat::Life105:
-        break;
-    }
-    return ParseLife105(in, description, messages, cells);
+    return ParsePattern(format, in, description, messages, cells, Placement::Origin, declared);
 }
 
 }  // namespace

@@ -1,25 +1,34 @@
 #include "patterns/PatternFormats.h"
 
 #include "patterns/Life105.h"
-#include "patterns/Life106.h"
+#include "patterns/PatternParsers.h"
 #include "patterns/Plaintext.h"
 #include "patterns/Rle.h"
 
 #include <filesystem>
 
-ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
-                        ReaderMessages& messages) {
-    switch (RecognizeFormat(in, path)) {
+ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::string& description,
+                         ReaderMessages& messages, CellSink& cells, Placement placement,
+                         DeclaredSize* declared) {
+    switch (format.format) {
     case PatternFormat::Life106:
-        return ReadLife106(in, board, description, messages);
+        return ParseLife106(in, description, messages, cells);
     case PatternFormat::Rle:
-        return ReadRle(in, board, description, messages);
+        return ParseRle(in, description, messages, cells, placement, format.bareBody, declared);
     case PatternFormat::Plaintext:
-        return ReadPlaintext(in, board, description, messages);
+        return ParsePlaintext(in, description, messages, cells, placement);
     case PatternFormat::Life105:
         break;
     }
-    return ReadLife105(in, board, description, messages);
+    return ParseLife105(in, description, messages, cells);
+}
+
+ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
+                        ReaderMessages& messages) {
+    const Recognition format = Recognize(in, path, false);  // as RecognizeFormat judges it
+    return ReadOntoBoard(board, messages, [&](CellSink& cells) {
+        return ParsePattern(format, in, description, messages, cells, Placement::Board, nullptr);
+    });
 }
 
 SaveFormat SaveFormatForPath(const std::string& path) {

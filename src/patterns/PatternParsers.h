@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+// Declared in FormatRecognition.h; not included, as format recognition itself
+// builds on this header.
+struct Recognition;
+
 // Where a parser puts a pattern that has a rectangle of its own (RLE and
 // plaintext).
 enum class Placement {
@@ -40,6 +44,13 @@ bool IsRleHeaderLine(std::string_view line);
 // rows go), so the stream must be able to seek back.
 ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMessages& messages,
                            CellSink& cells, Placement placement);
+
+// Parses the stream with the parser of format, as Recognize found it: the
+// board's readers and the cell-block reader choose their parser the same way.
+// placement and declared go to the parsers that take them (see ParseRle).
+ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::string& description,
+                         ReaderMessages& messages, CellSink& cells, Placement placement,
+                         DeclaredSize* declared);
 
 // Runs parse with a sink on board, then adds the "too big" warning at the
 // end of a complete read when cells fell off the board.
