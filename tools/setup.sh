@@ -3,10 +3,11 @@
 # target; llvm brings llvm-symbolizer, which turns sanitizer reports into
 # source lines. help2man writes the manual pages from --help at build time;
 # dpkg-dev brings dpkg-shlibdeps, from which the Debian package takes its
-# dependencies; the package test reads the pages with man-db's man and checks
-# the package with lintian. libx11-dev: the status bar reads the keyboard's
-# lock indicators through the X connection Qt already holds. zlib1g-dev:
-# pictures are written as PNG through zlib, which keeps Qt out of
+# dependencies; the package test reads the pages with man-db's man, checks
+# the package with lintian and asks libglib2.0-bin's gio which type the
+# desktop gives each pattern file. libx11-dev: the status bar reads the
+# keyboard's lock indicators through the X connection Qt already holds.
+# zlib1g-dev: pictures are written as PNG through zlib, which keeps Qt out of
 # petrisso-cli.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
@@ -14,7 +15,7 @@ PETRISSO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils
-  help2man dpkg-dev man-db lintian
+  help2man dpkg-dev man-db lintian libglib2.0-bin
 )
 
 petrisso_install_packages() {

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,7 +51,7 @@ protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 };
 
-TEST_F(DesktopFilesTest, DesktopEntryIsValidAndOpensPatternFiles) {
+TEST_F(DesktopFilesTest, DesktopEntryIsValid) {
     const QString entry = kDesktopDir + "/petrisso.desktop";
     QSettings desktop(entry, QSettings::IniFormat);
     desktop.beginGroup("Desktop Entry");
@@ -57,8 +59,6 @@ TEST_F(DesktopFilesTest, DesktopEntryIsValidAndOpensPatternFiles) {
     EXPECT_EQ(desktop.value("Name").toString(), "Petrisso");
     EXPECT_EQ(desktop.value("Exec").toString(), "petrisso %f");
     EXPECT_EQ(desktop.value("Icon").toString(), "petrisso");
-    // QSettings splits the list at ';'.
-    EXPECT_TRUE(desktop.value("MimeType").toStringList().contains(kMimeType));
 
     if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate not installed";
     const ToolRun r = RunTool("desktop-file-validate", {entry});
@@ -66,27 +66,78 @@ TEST_F(DesktopFilesTest, DesktopEntryIsValidAndOpensPatternFiles) {
     EXPECT_FALSE(r.output.contains("error")) << r.output.toStdString();
 }
 
-TEST_F(DesktopFilesTest, MimeTypeNamesLifFilesPetrissoDocuments) {
-    const QString xml = ReadText(kDesktopDir + "/petrisso-mime.xml");
-    ASSERT_FALSE(xml.isEmpty());
-    QXmlStreamReader reader(xml);
-    QString type, comment, icon;
+// The entry's MimeType list; QSettings cannot read it, for ';' begins a
+// comment in its INI format.
+QStringList EntryMimeTypes(const QString& entry) {
+    const QRegularExpression line("^MimeType=(.*)$", QRegularExpression::MultilineOption);
+    return line.match(ReadText(entry)).captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// What the MIME file says of one type.
+struct DeclaredType {
+    QString comment;
+    QString icon;
+    QStringList parents;
     QStringList globs;
+};
+
+QMap<QString, DeclaredType> ReadDeclaredTypes(const QString& xml, QString& error) {
+    QMap<QString, DeclaredType> types;
+    QXmlStreamReader reader(xml);
+    DeclaredType* current = nullptr;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-        if (reader.name() == u"mime-type") type = reader.attributes().value("type").toString();
-        if (reader.name() == u"comment" && reader.attributes().isEmpty()) comment = reader.readElementText();
-        if (reader.name() == u"icon") icon = reader.attributes().value("name").toString();
-        if (reader.name() == u"glob") globs << reader.attributes().value("pattern").toString();
+        const auto attribute = [&](const char* name) { return reader.attributes().value(name).toString(); };
+        if (reader.name() == u"mime-type") current = &types[attribute("type")];
+        if (current == nullptr) continue;
+        if (reader.name() == u"comment" && reader.attributes().isEmpty())
+            current->comment = reader.readElementText();
+        if (reader.name() == u"icon") current->icon = attribute("name");
+        if (reader.name() == u"sub-class-of") current->parents << attribute("type");
+        if (reader.name() == u"glob") current->globs << attribute("pattern");
     }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_EQ(type, kMimeType);
-    EXPECT_EQ(comment, "Petrisso Document");
-    EXPECT_EQ(icon, kMimeIcon);  // the document icon installed below
-    EXPECT_TRUE(globs.contains("*.lif"));
-    EXPECT_TRUE(globs.contains("*.LIF"));
+    if (reader.hasError()) error = reader.errorString();
+    return types;
+}
 
-    // The desktop's own tool compiles it and maps the extension to the type.
+TEST_F(DesktopFilesTest, EveryPatternFormatIsATextTypeTheEntryOpens) {
+    struct Expected {
+        const char* type;
+        const char* comment;
+        QStringList globs;
+    };
+    const Expected expected[] = {
+        {"application/x-petrisso-life", "Petrisso Document", {"*.lif", "*.LIF"}},
+        {"application/x-petrisso-life106", "Life 1.06 Pattern", {}},  // .lif files are the type above
+        {"application/x-petrisso-rle", "Life RLE Pattern", {"*.rle"}},
+        {"application/x-petrisso-cells", "Life Plaintext Pattern", {"*.cells"}},
+    };
+    QString error;
+    const QMap<QString, DeclaredType> types =
+        ReadDeclaredTypes(ReadText(kDesktopDir + "/petrisso-mime.xml"), error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QStringList expectedNames;
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.type);
+        expectedNames << e.type;
+        ASSERT_TRUE(types.contains(e.type));
+        const DeclaredType& t = types[e.type];
+        EXPECT_EQ(t.comment, e.comment);
+        EXPECT_EQ(t.icon, kMimeIcon);                     // the document icon installed below
+        EXPECT_EQ(t.parents, QStringList{"text/plain"});  // so text editors are offered too
+        EXPECT_EQ(t.globs, e.globs);
+    }
+    EXPECT_EQ(Sorted(types.keys()), Sorted(expectedNames));
+
+    // The desktop entry opens exactly the declared types.
+    EXPECT_EQ(Sorted(EntryMimeTypes(kDesktopDir + "/petrisso.desktop")), Sorted(expectedNames));
+
+    // The desktop's own tool compiles the file and maps the extensions to the types.
     if (!HaveTool("update-mime-database")) GTEST_SKIP() << "update-mime-database not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(QDir().mkpath(dir.filePath("mime/packages")));
@@ -94,7 +145,9 @@ TEST_F(DesktopFilesTest, MimeTypeNamesLifFilesPetrissoDocuments) {
     const ToolRun r = RunTool("update-mime-database", {dir.filePath("mime")});
     EXPECT_EQ(r.code, 0) << r.output.toStdString();
     const QString compiled = ReadText(dir.filePath("mime/globs2"));
-    EXPECT_TRUE(compiled.contains(kMimeType + ":*.lif")) << compiled.toStdString();
+    for (const char* glob : {"application/x-petrisso-life:*.lif", "application/x-petrisso-rle:*.rle",
+                             "application/x-petrisso-cells:*.cells"})
+        EXPECT_TRUE(compiled.contains(glob)) << glob << " not in\n" << compiled.toStdString();
     EXPECT_TRUE(ReadText(dir.filePath("mime/" + kMimeType + ".xml")).contains("Petrisso Document"));
 }
 

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -58,6 +59,17 @@ ToolRun RunTool(const QString& program, const QStringList& args, const QList<QPa
 }
 
 QString Shown(const ToolRun& r) { return r.out + r.err; }
+
+// The MimeType list of a desktop entry; QSettings cannot read it, for ';'
+// begins a comment in its INI format.
+QStringList EntryMimeTypes(const QString& entry) {
+    QFile file(entry);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QRegularExpression line("^MimeType=(.*)$", QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(file.readAll()))
+        .captured(1)
+        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
 
 // The lines of a rendered manual page under the heading, up to the next line
 // that starts without indentation (the next heading).
@@ -194,7 +206,7 @@ TEST_F(PackagingTest, DesktopEntryMimeTypeAndIconsFitTogether) {
     const QString entry = Root("usr/share/applications/petrisso.desktop");
     QSettings desktop(entry, QSettings::IniFormat);
     desktop.beginGroup("Desktop Entry");
-    EXPECT_TRUE(desktop.value("MimeType").toStringList().contains(kMimeType));
+    EXPECT_TRUE(EntryMimeTypes(entry).contains(kMimeType));
     const QString appIcon = desktop.value("Icon").toString();
     EXPECT_TRUE(QFile::exists(Root("usr/share/icons/hicolor/scalable/apps/" + appIcon + ".svg")))
         << appIcon.toStdString();
@@ -222,6 +234,73 @@ TEST_F(PackagingTest, DesktopEntryMimeTypeAndIconsFitTogether) {
     QFile type(Root("usr/share/mime/" + kMimeType + ".xml"));
     ASSERT_TRUE(type.open(QIODevice::ReadOnly));
     EXPECT_TRUE(type.readAll().contains("Petrisso Document"));
+}
+
+// A pattern file for the desktop to type, and the type it must give.
+struct TypedFile {
+    const char* name;
+    std::string_view content;
+    const char* type;
+};
+
+TEST_F(PackagingTest, DesktopTypesEachPatternFileAsATypeTheEntryOpens) {
+    // As a freshly installed desktop would: the package's MIME file compiled
+    // together with the system's own database, in which image/rle claims
+    // *.rle as well, and gio asked for the type of each file.
+    const QString systemTypes = QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml");
+    if (!HaveTool("update-mime-database") || !HaveTool("gio") || !QFile::exists(systemTypes))
+        GTEST_SKIP()
+            << "needs update-mime-database and freedesktop.org.xml (shared-mime-info), gio (libglib2.0-bin)";
+    const QString data = s_scratch->filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data + "/mime/packages"));
+    ASSERT_TRUE(QFile::copy(systemTypes, data + "/mime/packages/freedesktop.org.xml"));
+    ASSERT_TRUE(
+        QFile::copy(Root("usr/share/mime/packages/petrisso.xml"), data + "/mime/packages/petrisso.xml"));
+    const ToolRun update = RunTool(QStringLiteral("update-mime-database"), {data + "/mime"});
+    ASSERT_EQ(update.code, 0) << Shown(update).toStdString();
+
+    const QStringList opened = EntryMimeTypes(Root("usr/share/applications/petrisso.desktop"));
+
+    using namespace std::string_view_literals;
+    const std::string_view rle =
+        "#N Glider\n#C The smallest spaceship.\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n";
+    const std::string_view life106 = "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n";
+    const TypedFile files[] = {
+        {"glider.rle", rle, "application/x-petrisso-rle"},
+        {"glider.cells", "!Name: Glider\n.O.\n..O\nOOO\n", "application/x-petrisso-cells"},
+        {"glider.lif", "#Life 1.05\n#D Glider\n#N\n#P -1 -1\n.*.\n..*\n***\n", "application/x-petrisso-life"},
+        {"glider106.lif", life106, "application/x-petrisso-life"},  // the name decides first
+        {"headerfirst.rle", "x=3,y=3\r\nbob$2bo$3o!\r\n", "application/x-petrisso-rle"},
+        // Without an extension the content decides.
+        {"glider", rle, "application/x-petrisso-rle"},
+        {"glider106", life106, "application/x-petrisso-life106"},
+        // What is not a pattern keeps its own type: a bitmap named .rle (a
+        // Utah RLE header), a shell script whose "#" line and "x=" look
+        // like an RLE file's start.
+        {"bitmap.rle", "\x52\xCC\0\0\0\0\x10\0\x10\0\0\x01\x08\x01\x08\0\0\0"sv, "image/rle"},
+        {"script", "#!/bin/sh\nx=5\n", "application/x-shellscript"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const TypedFile& f : files) {
+        SCOPED_TRACE(f.name);
+        QFile file(folder.filePath(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(f.content.data(), qint64(f.content.size())), qint64(f.content.size()));
+        file.close();
+        const ToolRun info =
+            RunTool(QStringLiteral("gio"), {"info", "-a", "standard::content-type", file.fileName()},
+                    {{"XDG_DATA_DIRS", data},
+                     {"XDG_DATA_HOME", s_scratch->filePath("no-home")},
+                     {"GIO_USE_VFS", "local"}});
+        ASSERT_EQ(info.code, 0) << Shown(info).toStdString();
+        const QString type = QRegularExpression("standard::content-type: (\\S+)").match(info.out).captured(1);
+        EXPECT_EQ(type.toStdString(), f.type);
+        if (QString::fromLatin1(f.type).startsWith("application/x-petrisso-")) {
+            EXPECT_TRUE(opened.contains(type))
+                << type.toStdString() << " not in MimeType=" << opened.join(';').toStdString();
+        }
+    }
 }
 
 // What each rendered manual page must show.
