@@ -152,7 +152,10 @@ void GLApp::RegisterCommands() {
     for (int i = 0; i < 10; ++i) On(ID_RANDOM_10 + i, [&doc, fill = random[i]] { (doc.*fill)(); });
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
     On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
-    On(ID_VIEW_DESCRIPTION, [&doc] { doc.ShowDescription(); });
+    On(ID_VIEW_DESCRIPTION, [this, &doc] {
+        doc.ShowDescription();
+        m_host->ActivateDescriptionWindow();
+    });
     // Saving picks or keeps the file name here, then the document writes.
     On(ID_FILE_SAVE, [this] { OnFileSave(); });
     On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
