@@ -63,6 +63,7 @@ void GLApp::SetFileDialogRunner(FileDialogRunner runner) { DialogRunner() = std:
 bool GLApp::InitInstance(const QString& fileToOpen) {
     QApplication::setWindowIcon(AppIcon());
     LoadRecentFileList();
+    if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
     m_host = std::make_unique<QtDocHost>();
     m_doc = std::make_unique<GLDoc>(*m_host);
@@ -189,12 +190,17 @@ QString GLApp::PromptFileName(bool save, const QString& suggested) {
     if (!suggested.isEmpty()) {
         dialog.selectFile(suggested);
         SelectFileTypeOf(dialog, suggested);  // a board from an RLE file is saved as RLE again
+    } else if (!save && !m_lastPatternFile.isEmpty()) {
+        SelectFileTypeOf(dialog, m_lastPatternFile);
     }
-    return RunFileDialog(dialog);
+    // Both start beside the pattern file opened or saved last, while its folder is there.
+    const QString lastFolder = m_lastPatternFile.isEmpty() ? QString() : QFileInfo(m_lastPatternFile).absolutePath();
+    return RunFileDialog(dialog, QFileInfo(lastFolder).isDir() ? lastFolder : QString());
 }
 
-QString GLApp::RunFileDialog(QFileDialog& dialog) {
-    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
+QString GLApp::RunFileDialog(QFileDialog& dialog, const QString& startFolder) {
+    const QString folder = startFolder.isEmpty() ? m_lastDirectory : startFolder;
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
@@ -213,6 +219,7 @@ bool GLApp::OpenDocumentFile(const QString& path) {
     // SaveModified answers yes at once: the board is replaced without asking.
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnOpenDocument(LocalPath(full))) return false;
+    m_lastPatternFile = full;
     AddToRecentFileList(full);
     // The view starts afresh on the opened board (scroll sizes, centred and
     // repainted); before the window is first shown that is left to start-up.
@@ -273,6 +280,7 @@ void GLApp::OnExportPicture() {
 bool GLApp::DoSave(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnSaveDocument(LocalPath(full))) return false;
+    m_lastPatternFile = full;
     AddToRecentFileList(full);
     m_frame->UpdateTitle();
     return true;
