@@ -59,7 +59,8 @@ public:
     // waits for ShowPending: the window system can only keep it in front of
     // a window that it already shows.
     void Open(const QString& text, const QString& caption);
-    // Shows a window that Open left waiting.
+    // Shows a window that Open left waiting, as soon as the owner window is
+    // on the screen (where its place is known).
     void ShowPending();
     // Gives the open window the keyboard, as when the user asked for it.
     void Activate();
