@@ -83,14 +83,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool skipQtOptions) {
 // by two spaces with its description two spaces or more to the right.
 QString UsageText() {
     return QStringLiteral(
-        "Usage: petrisso [FILE.lif]\n"
-        "  or:  petrisso --print FILE.lif [--output OUT.pdf]\n"
+        "Usage: petrisso [FILE]\n"
+        "  or:  petrisso --print FILE [--output OUT.pdf]\n"
         "\n"
         "Petrisso edits and evolves Game of Life fields (rule 23/3) on a 300 x 200 board.\n"
+        "FILE is a pattern file in RLE (.rle), plaintext (.cells), Life 1.06 or\n"
+        "Life 1.05 (.lif) format; its content tells which, else its extension.\n"
         "\n"
         "Options:\n"
-        "  FILE.lif              open this Life 1.05 pattern file\n"
-        "  -p, --print FILE.lif  print the pattern file without opening a window\n"
+        "  FILE                  open this pattern file\n"
+        "  -p, --print FILE      print the board of the pattern file without opening\n"
+        "                        a window\n"
         "  -o, --output OUT.pdf  with --print: write a PDF file instead of using the\n"
         "                        default printer\n"
         "  -h, --help            show this help and exit\n"

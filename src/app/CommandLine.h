@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's command line:
-//   petrisso [FILE.lif]
-//   petrisso --print FILE.lif [--output OUT.pdf]
+//   petrisso [FILE]
+//   petrisso --print FILE [--output OUT.pdf]
 //   petrisso --help | --version
 
 #include <QString>

@@ -111,7 +111,9 @@ const CommandSpec kCommands[] = {
     {COMMAND(ID_EDIT_UNDO), "&Undo    Ctrl+Z", "Undo the last action\nUndo", Ctrl(Qt::Key_Z),
      9},
     {COMMAND(ID_APP_ABOUT), "&About Petrisso...", "Revision and author information", NoKey, 0},
-    {COMMAND(ID_APP_EXIT), "E&xit", "Quit the application\nExit", NoKey, 0},
+    // Ctrl+Q, the desktop's usual key to quit, is the program's own: the
+    // menu item keeps its text.
+    {COMMAND(ID_APP_EXIT), "E&xit", "Quit the application\nExit", Ctrl(Qt::Key_Q), 0},
     {COMMAND(ID_VIEW_TOOLBAR), "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", NoKey, 0},
     {COMMAND(ID_VIEW_STATUS_BAR), "&Status Bar", "Show or hide the status bar\nToggle StatusBar",
      NoKey, 0},

@@ -63,6 +63,7 @@ void GLApp::SetFileDialogRunner(FileDialogRunner runner) { DialogRunner() = std:
 bool GLApp::InitInstance(const QString& fileToOpen) {
     QApplication::setWindowIcon(AppIcon());
     LoadRecentFileList();
+    if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
     m_host = std::make_unique<QtDocHost>();
     m_doc = std::make_unique<GLDoc>(*m_host);
@@ -152,7 +153,10 @@ void GLApp::RegisterCommands() {
     for (int i = 0; i < 10; ++i) On(ID_RANDOM_10 + i, [&doc, fill = random[i]] { (doc.*fill)(); });
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
     On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
-    On(ID_VIEW_DESCRIPTION, [&doc] { doc.ShowDescription(); });
+    On(ID_VIEW_DESCRIPTION, [this, &doc] {
+        doc.ShowDescription();
+        m_host->ActivateDescriptionWindow();
+    });
     // Saving picks or keeps the file name here, then the document writes.
     On(ID_FILE_SAVE, [this] { OnFileSave(); });
     On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
@@ -186,12 +190,17 @@ QString GLApp::PromptFileName(bool save, const QString& suggested) {
     if (!suggested.isEmpty()) {
         dialog.selectFile(suggested);
         SelectFileTypeOf(dialog, suggested);  // a board from an RLE file is saved as RLE again
+    } else if (!save && !m_lastPatternFile.isEmpty()) {
+        SelectFileTypeOf(dialog, m_lastPatternFile);
     }
-    return RunFileDialog(dialog);
+    // Both start beside the pattern file opened or saved last, while its folder is there.
+    const QString lastFolder = m_lastPatternFile.isEmpty() ? QString() : QFileInfo(m_lastPatternFile).absolutePath();
+    return RunFileDialog(dialog, QFileInfo(lastFolder).isDir() ? lastFolder : QString());
 }
 
-QString GLApp::RunFileDialog(QFileDialog& dialog) {
-    if (!m_lastDirectory.isEmpty()) dialog.setDirectory(m_lastDirectory);
+QString GLApp::RunFileDialog(QFileDialog& dialog, const QString& startFolder) {
+    const QString folder = startFolder.isEmpty() ? m_lastDirectory : startFolder;
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
@@ -210,6 +219,7 @@ bool GLApp::OpenDocumentFile(const QString& path) {
     // SaveModified answers yes at once: the board is replaced without asking.
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnOpenDocument(LocalPath(full))) return false;
+    m_lastPatternFile = full;
     AddToRecentFileList(full);
     // The view starts afresh on the opened board (scroll sizes, centred and
     // repainted); before the window is first shown that is left to start-up.
@@ -270,6 +280,7 @@ void GLApp::OnExportPicture() {
 bool GLApp::DoSave(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnSaveDocument(LocalPath(full))) return false;
+    m_lastPatternFile = full;
     AddToRecentFileList(full);
     m_frame->UpdateTitle();
     return true;

@@ -67,10 +67,13 @@ private:
     void SaveRecentFileList();
     bool DoSave(const QString& path);
     // A file name from the Open or Save As dialog; empty when cancelled.
+    // Both start in the folder of the pattern file opened or saved last;
+    // Open also chooses that file's type.
     QString PromptFileName(bool save, const QString& suggested);
-    // Runs a file dialog from the folder last used and keeps the folder of
-    // the file chosen; empty when cancelled.
-    QString RunFileDialog(QFileDialog& dialog);
+    // Runs a file dialog from startFolder (when empty, the folder last used
+    // in a dialog) and keeps the folder of the file chosen; empty when
+    // cancelled.
+    QString RunFileDialog(QFileDialog& dialog, const QString& startFolder = QString());
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<QtDocHost> m_host;
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     QStringList m_recentFiles;
     QString m_lastDirectory;
+    QString m_lastPatternFile;  // opened or saved last, by any route; at first the latest recent file
     bool m_pictureOnePixel = false;  // what Export Picture offers: the last kind chosen
     int m_jumpGenerations = 1000;  // what Jump Ahead offers: the last count asked for
     bool m_started = false;  // the main window has had its first initial update

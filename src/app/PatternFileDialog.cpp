@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -16,6 +17,17 @@ const FileType kLifeFields{"Life Fields (*.lif)", "lif"};
 const FileType kSaveTypes[] = {kLifeFields, {"RLE Patterns (*.rle)", "rle"}, {"Plaintext Patterns (*.cells)", "cells"}};
 const FileType kAllPatterns{"All Pattern Files (*.lif *.rle *.cells)", nullptr};
 const FileType kAllFiles{"All Files (*)", nullptr};
+
+// Whether a name filter ("Name (*.a *.b)") lists a file of this name;
+// patterns match in either case, as the dialogs list files.
+bool Lists(const QString& filter, const QString& fileName) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    for (const QString& p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (QRegularExpression::fromWildcard(p, Qt::CaseInsensitive).match(fileName).hasMatch()) return true;
+    return false;
+}
 
 QString SuffixOf(const QString& filter) {
     for (const FileType& t : kSaveTypes)
@@ -48,6 +60,16 @@ void SetUpPatternFileDialog(QFileDialog& dialog, PatternDialog kind) {
 }
 
 void SelectFileTypeOf(QFileDialog& dialog, const QString& fileName) {
+    if (dialog.acceptMode() == QFileDialog::AcceptOpen) {
+        const QString name = QFileInfo(fileName).fileName();
+        for (const QString& filter : dialog.nameFilters()) {
+            if (Lists(filter, name)) {
+                dialog.selectNameFilter(filter);
+                return;
+            }
+        }
+        return;
+    }
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (const FileType& t : kSaveTypes) {
         if (suffix == QLatin1String(t.suffix)) {

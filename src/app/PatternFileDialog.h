@@ -11,5 +11,8 @@ enum class PatternDialog { Open, SaveAs };
 
 void SetUpPatternFileDialog(QFileDialog& dialog, PatternDialog kind);
 
-// Chooses the file type of the name's extension (Life Fields for any other).
+// Chooses the file type of the name's extension. For a name of no type of
+// its own the Save As dialog keeps Life Fields (what Save writes then), and
+// the Open dialog chooses the first of its filters that lists the file
+// ("All Files (*)" at the latest), so that the file is seen.
 void SelectFileTypeOf(QFileDialog& dialog, const QString& fileName);

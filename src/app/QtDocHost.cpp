@@ -30,7 +30,7 @@ QtDocHost::~QtDocHost() { StopDiscarding(); }
 void QtDocHost::Attach(CMainFrame* frame, GLView* view) {
     m_frame = frame;
     m_view = view;
-    m_descriptions.SetOwnerWindow(frame);
+    m_descriptions.SetOwnerWindow(frame, view);
 }
 
 void QtDocHost::SetTicks(int32_t tick) {
@@ -91,6 +91,8 @@ void QtDocHost::OpenDescriptionWindow(const std::string& text, const std::string
 }
 
 void QtDocHost::CloseDescriptionWindow() { m_descriptions.Close(); }
+
+void QtDocHost::ActivateDescriptionWindow() { m_descriptions.Activate(); }
 
 void QtDocHost::StartCompanion(const std::string& filePath) {
     ::StartCompanion(QFile::decodeName(QByteArray::fromStdString(filePath)));

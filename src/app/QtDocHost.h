@@ -45,6 +45,9 @@ public:
     GLDescDlg* DescriptionWindow() const { return m_descriptions.Window(); }
     // Shows a description window opened before the main window was shown.
     void ShowPendingDescriptionWindow() { m_descriptions.ShowPending(); }
+    // Gives the open description window the keyboard: a window opened by
+    // the Description command takes it, one opened by a read does not.
+    void ActivateDescriptionWindow();
 
     // How messages reach the user: by default a modal warning box titled
     // "Petrisso" over the main window. Tests put a recorder in its place.

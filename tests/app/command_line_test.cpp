@@ -85,7 +85,10 @@ TEST(CommandLineTest, AnswersWithoutAWindowSystem) {
 
     const Result help = RunProgram({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: petrisso [FILE.lif]"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: petrisso [FILE]\n"))) << help.out.toStdString();
+    // Every format the program reads, with the extension it is saved under.
+    for (const char* format : {"RLE (.rle)", "plaintext (.cells)", "Life 1.06", "Life 1.05 (.lif)"})
+        EXPECT_TRUE(help.out.simplified().contains(QLatin1String(format))) << format;
 
     const Result wrong = RunProgram({"--fast"});
     EXPECT_EQ(wrong.code, 2);

@@ -165,6 +165,7 @@ const KeyCase kKeys[] = {
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", ID_BRUSH_COPY},
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", ID_BRUSH_PASTE},
     {"Ctrl+J", Qt::Key_J, Qt::ControlModifier, "\x0a", ID_EVOLVE_JUMP_AHEAD},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "\x11", ID_APP_EXIT},
     // Not accelerators.
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r", 0},
     {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, "\r", 0},

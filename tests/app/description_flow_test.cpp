@@ -59,6 +59,18 @@ protected:
 
     bool DescriptionEnabled() { return Act(ID_VIEW_DESCRIPTION)->isEnabled(); }
     GLDescDlg* DescriptionWindow() { return App().Host().DescriptionWindow(); }
+
+    // A window that opened by itself: at the top-left corner of the board
+    // view, away from a pattern in the middle, and shown without taking the
+    // keyboard from the main window. (The window system is asked not to
+    // give it the keys; the offscreen platform of the tests gives every new
+    // window the keys regardless, a desktop session does not.)
+    void ExpectOpenedAsideWithoutTakingTheKeys() {
+        ASSERT_NE(DescriptionWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return DescriptionWindow() && DescriptionWindow()->isVisible(); }));
+        EXPECT_EQ(DescriptionWindow()->frameGeometry().topLeft(), View().mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(DescriptionWindow()->windowHandle()->property("_q_showWithoutActivating").toBool());
+    }
 };
 
 TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
@@ -101,6 +113,31 @@ TEST_F(DescriptionFlowTest, ReadsOpenAndCloseTheWindowAndTheCommandReplacesIt) {
     EXPECT_FALSE(DescriptionEnabled());
     Frame().OnCommand(ID_VIEW_DESCRIPTION);  // disabled: opens nothing
     EXPECT_EQ(DescriptionWindow(), nullptr);
+}
+
+TEST_F(DescriptionFlowTest, ReadsLeaveTheKeysToTheMainWindowTheCommandTakesThem) {
+    WriteAll(Path("blinker.lif"), kDescribed);
+    WriteAll(Path("plain.lif"), kPlain);
+    {
+        SCOPED_TRACE("Open dialog");
+        OpenWithCommand("blinker.lif");
+        ExpectOpenedAsideWithoutTakingTheKeys();
+    }
+
+    // Asked for, it takes the keyboard.
+    Frame().activateWindow();
+    Act(ID_VIEW_DESCRIPTION)->trigger();
+    ASSERT_NE(DescriptionWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(DescriptionWindow()));
+    EXPECT_EQ(DescriptionWindow()->frameGeometry().topLeft(), View().mapToGlobal(QPoint(0, 0)));
+
+    {
+        SCOPED_TRACE("recent-file list");
+        OpenWithCommand("plain.lif");
+        ASSERT_EQ(Frame().RecentFileAction(1)->text().right(11), QStringLiteral("blinker.lif"));
+        Frame().RecentFileAction(1)->trigger();
+        ExpectOpenedAsideWithoutTakingTheKeys();
+    }
 }
 
 TEST_F(DescriptionFlowTest, NewClosesTheWindowAndSaveDisablesTheCommand) {
@@ -177,8 +214,8 @@ protected:
 };
 
 TEST_F(StartWithDescribedFileTest, FileNamedAtStartUpOpensTheWindow) {
-    ASSERT_NE(DescriptionWindow(), nullptr);
-    EXPECT_TRUE(DescriptionWindow()->isVisible());
+    // Shown once the main window is on the screen, where its place is known.
+    ExpectOpenedAsideWithoutTakingTheKeys();
     // The main window owns it, so the window system keeps it in front of
     // the main window; modeless, so the board stays usable.
     EXPECT_EQ(DescriptionWindow()->parentWidget(), &Frame());

@@ -197,6 +197,75 @@ TEST_F(FilesTest, ExportPictureWritesTheBoardAsShownOrOnePixelACell) {
     EXPECT_EQ(LiveCells(Doc().m_current), 3);
 }
 
+TEST_F(FilesTest, OpenDialogStartsWhereThePatternFileOpenedOrSavedLastIsWithItsType) {
+    for (const char* folder : {"a", "b", "c", "pics"}) ASSERT_TRUE(QDir(Path(QString())).mkdir(folder));
+    WriteAll(Path("a/glider.rle"), "x = 3, y = 1\n3o!\n");
+    WriteAll(Path("c/UPPER.LIF"), kBlinker);
+    WriteAll(Path("c/notes.txt"), kBlinker);
+
+    // Where the Open dialog of `frame` starts, and with which file type.
+    const auto openDialogOf = [this](CMainFrame& frame) {
+        QString seen;
+        AnswerDialogWith(QString(), [&seen](QFileDialog& dialog) {
+            seen = dialog.directory().absolutePath() + QStringLiteral(" | ") + dialog.selectedNameFilter();
+        });
+        frame.OnCommand(ID_FILE_OPEN);
+        return seen.toStdString();
+    };
+    const auto expected = [this](const char* folder, const char* filter) {
+        return (QDir(Path(QString::fromLatin1(folder))).absolutePath() + QStringLiteral(" | ") +
+                QString::fromLatin1(filter))
+            .toStdString();
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* folder;
+        const char* filter;
+    };
+    const Step steps[] = {
+        {"opened by name (start-up, a drop)", [&] { App().OpenDocumentFile(Path("a/glider.rle")); }, "a",
+         "RLE Patterns (*.rle)"},
+        {"saved as plaintext elsewhere",
+         [&] {
+             AnswerDialogWith(Path("b/saved.cells"));
+             Frame().OnCommand(ID_FILE_SAVE_AS);
+         },
+         "b", "Plaintext Patterns (*.cells)"},
+        {"a picture exported to a third folder changes nothing",
+         [&] {
+             AnswerDialogWith(Path("pics/board.png"));
+             Frame().OnCommand(ID_FILE_EXPORT_PICTURE);
+         },
+         "b", "Plaintext Patterns (*.cells)"},
+        {"opened from the recent list", [&] { Frame().RecentFileAction(1)->trigger(); }, "a",
+         "RLE Patterns (*.rle)"},
+        {"opened through the dialog, named in capitals",
+         [&] {
+             AnswerDialogWith(Path("c/UPPER.LIF"));
+             Frame().OnCommand(ID_FILE_OPEN);
+         },
+         "c", "Life Fields (*.lif)"},
+        // "All Pattern Files" would hide it.
+        {"an extension of no pattern type", [&] { App().OpenDocumentFile(Path("c/notes.txt")); }, "c",
+         "All Files (*)"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(openDialogOf(Frame()), expected(step.folder, step.filter));
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QFileInfo::exists(Path("b/saved.cells")));
+    EXPECT_TRUE(QFileInfo::exists(Path("pics/board.png")));
+
+    // The next run starts where this one ended: at the latest recent file.
+    GLApp second(Path("settings.ini"));
+    ASSERT_TRUE(second.InitInstance());
+    EXPECT_EQ(openDialogOf(second.Frame()), expected("c", "All Files (*)"));
+}
+
 TEST_F(FilesTest, RecentFileListKeepsFourAndOpensItsEntries) {
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
@@ -338,6 +407,14 @@ TEST_F(StartWithFileTest, FileNamedAtStartUpIsOpened) {
     EXPECT_EQ(LiveCells(Doc().m_current), 3);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(App().RecentFiles(), QStringList{Path("start.lif")});
+    // The Open dialog starts beside it.
+    QString folder;
+    GLApp::SetFileDialogRunner([&folder](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(folder.toStdString(), QDir(Path(QString())).absolutePath().toStdString());
 }
 
 TEST(StartWithMissingFile, UnopenableFileIsReportedAndTheProgramDoesNotStart) {

@@ -422,6 +422,14 @@ TEST_F(FrameTest, TitleAndActivation) {
                                                          View().verticalScrollBar()->maximum()));
 }
 
+TEST_F(FrameTest, CtrlQQuitsWithoutAsking) {
+    Doc().RandomFill(50);  // unsaved changes
+    Press(Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+    EXPECT_TRUE(Doc().IsClosed());
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FrameTest, ClosingDuringARunStopsItWithoutAsking) {
     Doc().RandomFill(50);
     int32_t tickAtClose = 0;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -41,6 +42,8 @@ TEST_F(DescriptionWindowTest, OpensModelessReadOnlyWithLinesAndCaption) {
     GLDescDlg* dlg = Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
     EXPECT_TRUE(dlg->isVisible());
+    // A window of its own opens at the top left of the screen.
+    EXPECT_EQ(dlg->frameGeometry().topLeft(), dlg->screen()->availableGeometry().topLeft());
     EXPECT_FALSE(dlg->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(dlg->windowTitle(), "gun.lif");
@@ -150,8 +153,11 @@ TEST_F(DescriptionWindowTest, BelongsToItsOwnerWindowAndShowsAnEmptyCaptionBlank
     EXPECT_FALSE(Open()->isVisible());
     owner.show();
     windows.ShowPending();
+    // It shows once the owner is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Open()->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
     EXPECT_EQ(Open()->parentWidget(), &owner);
+    EXPECT_EQ(Open()->frameGeometry().topLeft(), owner.mapToGlobal(QPoint(0, 0)));
     ASSERT_NE(owner.windowHandle(), nullptr);
     EXPECT_EQ(Open()->windowHandle()->transientParent(), owner.windowHandle());
     EXPECT_FALSE(Open()->isModal());

@@ -1,10 +1,13 @@
 #include "patterns/ui/GLDescDlg.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +80,11 @@ void GLDescDlg::OnCancel() {
 
 DescriptionWindowOwner::~DescriptionWindowOwner() { Close(); }
 
+void DescriptionWindowOwner::SetOwnerWindow(QWidget* owner, QWidget* corner) {
+    m_owner = owner;
+    m_corner = corner ? corner : owner;
+}
+
 void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
     Close();
     if (text.isEmpty())
@@ -110,7 +118,38 @@ void DescriptionWindowOwner::Open(const QString& text, const QString& caption) {
 void DescriptionWindowOwner::ShowPending() {
     if (!m_window || m_window->isVisible())
         return;
+    // The owner's place on the screen is known once the window system shows
+    // it (a maximised window gets its size only then): until that, wait.
+    QWindow* ownerWindow = m_owner ? m_owner->windowHandle() : nullptr;
+    if (ownerWindow && !ownerWindow->isExposed()) {
+        ownerWindow->installEventFilter(this);
+        return;
+    }
+    const QPoint topLeft = m_corner ? m_corner->mapToGlobal(QPoint(0, 0))
+                                    : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    m_window->move(topLeft);
+    // In front of the owner, but the keys stay with the window the user is
+    // working in.
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     m_window->showNormal();
+    m_window->raise();
+}
+
+bool DescriptionWindowOwner::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose) {
+        auto* ownerWindow = static_cast<QWindow*>(watched);
+        if (ownerWindow->isExposed()) {
+            ownerWindow->removeEventFilter(this);
+            // After the owner has handled its own exposure.
+            QMetaObject::invokeMethod(this, &DescriptionWindowOwner::ShowPending, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DescriptionWindowOwner::Activate() {
+    if (!m_window || !m_window->isVisible())
+        return;
     m_window->raise();
     m_window->activateWindow();
 }

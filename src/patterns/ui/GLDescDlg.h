@@ -45,26 +45,37 @@ public:
     ~DescriptionWindowOwner() override;
 
     // The window the description windows belong to (the main window): they
-    // stay in front of it, and go with it. None: windows of their own.
-    void SetOwnerWindow(QWidget* owner) { m_owner = owner; }
+    // stay in front of it, and go with it. They open at the top-left corner
+    // of corner (the board view; the owner itself when none), away from the
+    // middle where a pattern is put. No owner: windows of their own, at the
+    // top left of the screen.
+    void SetOwnerWindow(QWidget* owner, QWidget* corner = nullptr);
 
     // Closes any open window, then opens a new one showing text (lines
-    // separated by CR LF) under caption, in front of the owner window. An
+    // separated by CR LF) under caption, in front of the owner window. It
+    // leaves the keyboard where it is: the owner window keeps its keys. An
     // empty text opens nothing; an empty caption shows as an empty title.
     // While the owner window is not shown yet (start-up), the new window
     // waits for ShowPending: the window system can only keep it in front of
     // a window that it already shows.
     void Open(const QString& text, const QString& caption);
-    // Shows a window that Open left waiting.
+    // Shows a window that Open left waiting, as soon as the owner window is
+    // on the screen (where its place is known).
     void ShowPending();
+    // Gives the open window the keyboard, as when the user asked for it.
+    void Activate();
     // Closes the open window, if any.
     void Close();
     // The open window; null when none is open.
     GLDescDlg* Window() const { return m_window; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPointer<GLDescDlg> m_window;
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_corner;
 };
 
 // Text taken from a pattern file (its description, a rule quoted in a
