@@ -115,6 +115,10 @@ std::vector<ReadCase> ReadCases() {
         {"RuleN", "#Life 1.05\r\n#N\r\n1 1\r\n", done, {}, {{151, 101}}},
         {"Rule23/3", "#Life 1.05\r\n#R 23/3\r\n1 1\r\n", done, {}, {{151, 101}}},
         {"Rule23/3WithMore", "#Life 1.05\r\n#R 23/3 something\r\n1 1\r\n", done, {}, {{151, 101}}},
+        {"Rule23/3AtTheLineEnd", "#Life 1.05\r\n#R 23/3\r\n#P 0 0\r\n*\r\n", done, {}, {{150, 100}}},
+        {"Rule23/3AndADigit", "#Life 1.05\r\n#R 23/36\r\n1 1\r\n", stop, {UnsupportedRuleMessage("#R 23/36")}, {}},
+        {"Rule23/3AndADigitAfterMore", "#Life 1.05\r\n#R 23/30 or so\r\n1 1\r\n", stop,
+         {UnsupportedRuleMessage("#R 23/30 or so")}, {}},
 
         // List mode.
         {"ListCorners", "#Life 1.05\r\n0 0\r\n-149 -99\r\n150 100\r\n", done, {},
