@@ -146,8 +146,8 @@ ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMes
     }
     if (!centre) return ReadOutcome::Complete;
 
-    const int64_t left = shape.positioned ? shape.x : -(shape.width / 2);
-    const int64_t top = shape.positioned ? shape.y : -(shape.height / 2);
+    const int64_t left = shape.positioned ? shape.x : CentredStart(shape.width, 0, kBoardColumns);
+    const int64_t top = shape.positioned ? shape.y : CentredStart(shape.height, 0, kBoardRows);
     Shape again;
     if (!text.Rewind()) {
         messages.Show(kPlaintextNotRewindable);

@@ -40,6 +40,9 @@ std::vector<ReadCase> ReadCases() {
         // Placement: centred, or where our position line says.
         {"Position", "!Name: p\n!Pos=-149,-99\nO.O\n", done, {}, {{1, 1}, {3, 1}}, "Name: p\r\n"},
         {"PositionWithBlanks", "!Pos= 10, -5  \nO\n", done, {}, {{160, 95}}},
+        {"PositionBlanksBeforeComma", "!Pos=3 ,4\nO\n", done, {}, {{153, 104}}},
+        {"WholeBoardMovedIn", "O" + std::string(298, '.') + "O\n" + std::string(198, '\n') + "O\n", done, {},
+         {{1, 1}, {300, 1}, {1, 200}}},
         {"NotAPosition", "!Pos=1\n!Pos=1,2x\n!pos=1,2\nO\n", done, {}, {{150, 100}},
          "Pos=1\r\nPos=1,2x\r\npos=1,2\r\n"},
         {"PositionPartlyOffBoard", "!Pos=150,0\nOO\n", done, {TooBig}, {{300, 100}}},
