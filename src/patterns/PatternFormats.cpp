@@ -25,9 +25,9 @@ ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::strin
 
 ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
                         ReaderMessages& messages) {
-    const Recognition format = Recognize(in, path, false);  // as RecognizeFormat judges it
+    RecognizedInput input(in, path, false);
     return ReadOntoBoard(board, messages, [&](CellSink& cells) {
-        return ParsePattern(format, in, description, messages, cells, Placement::Board, nullptr);
+        return ParsePattern(input.Format(), input.Stream(), description, messages, cells, Placement::Board, nullptr);
     });
 }
 

@@ -10,7 +10,8 @@
 #include <iosfwd>
 #include <string>
 
-// Reads the stream in the format RecognizeFormat gives it, with that format's
+// Reads the stream in the format RecognizeFormat gives it (a stream that
+// cannot seek is looked into as RecognizedInput does), with that format's
 // reader: only setting cells live on board (the caller clears it first),
 // emptying and then filling the description, showing the reader's messages.
 // path is the file's name as given ("" for a stream that is no file).

@@ -78,6 +78,53 @@ TEST(PatternFormats, AStreamThatCannotSeekIsJudgedByItsName) {
     }
 }
 
+// However many comment lines stand before an RLE header, the content
+// decides; a stream that cannot seek is looked into as far as memory allows
+// (RecognizedInput::kLookAheadLimit), and where that shows nothing, its name
+// decides. Memory stays bounded whatever the stream holds.
+TEST(PatternFormats, RleIsRecognisedAfterAnyNumberOfCommentLines) {
+    constexpr uint64_t k100MB = 100u << 20;
+    const std::string comment = "#C " + std::string(60, 'c') + "\n";  // 64 bytes
+    struct Case {
+        const char* name;
+        uint64_t comments;
+        bool seekable;
+        std::string path;
+        std::vector<std::string> messages;
+        std::size_t liveCells;
+    };
+    const std::vector<Case> cases = {
+        {"a few thousand, a file", 5000, true, "", {}, 1},
+        {"a few thousand, a stream that cannot seek", 5000, false, "pattern.lif", {}, 1},
+        {"100 MB of them, a file", k100MB / 64, true, "", {}, 1},
+        {"100 MB of them, a stream that cannot seek, named .rle", k100MB / 64, false, "pattern.rle", {}, 1},
+        {"100 MB of them, a stream that cannot seek, named .lif", k100MB / 64, false, "pattern.lif",
+         {kWrongHeader, kBadListLine}, 0},
+    };
+    const long before = PeakResidentKilobytes();
+    for (const Case& c : cases) {
+        if (c.seekable) {
+            GeneratedStreambuf source("", comment, c.comments, "x = 1, y = 1\no!");
+            std::istream in(&source);
+            EXPECT_EQ(RecognizeFormat(in, c.path), PatternFormat::Rle) << c.name;
+        }
+        GeneratedStreambuf source("", comment, c.comments, "x = 1, y = 1\no!", c.seekable);
+        std::istream in(&source);
+        LifeField board;
+        std::string description;
+        RecordingMessages messages;
+        const ReadOutcome outcome = ReadPattern(in, c.path, board, description, messages);
+        EXPECT_EQ(outcome, c.liveCells == 1 ? ReadOutcome::Complete : ReadOutcome::Stopped) << c.name;
+        EXPECT_EQ(messages.shown, c.messages) << c.name;
+        EXPECT_EQ(LiveCells(board).size(), c.liveCells) << c.name;
+        if (c.liveCells == 1) {
+            EXPECT_EQ(LiveCells(board), (Cells{{150, 100}})) << c.name;
+        }
+        EXPECT_LE(description.size(), 1799u) << c.name;
+    }
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+}
+
 struct Read {
     ReadOutcome outcome;
     Cells cells;
