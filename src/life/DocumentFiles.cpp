@@ -42,7 +42,7 @@ void GLDoc::Serialize(std::istream& in, const std::string& path) {
     HostMessages messages(m_host);
     const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
     BoardReplaced();  // with the cells read, also from a read that stopped
-    if (outcome != ReadOutcome::Complete) return;
+    if (!RanToTheEnd(outcome)) return;  // the whole pattern or not
     m_filePath = FullPath(path);
     m_fileName = m_filePath.empty() ? std::string()
                                     : std::filesystem::path(m_filePath).filename().string();

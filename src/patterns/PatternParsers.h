@@ -72,11 +72,13 @@ ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::strin
                          DeclaredSize* declared);
 
 // Runs parse with a sink on board, then adds the "too big" warning at the
-// end of a complete read when cells fell off the board.
+// end of a read that ran to the end when cells fell off the board: the read
+// is then partial.
 template <class Parse>
 ReadOutcome ReadOntoBoard(LifeField& board, ReaderMessages& messages, Parse parse) {
     BoardSink sink(board);
     const ReadOutcome outcome = parse(static_cast<CellSink&>(sink));
-    if (outcome == ReadOutcome::Complete && sink.TooBig()) messages.Show(kTooBig);
-    return outcome;
+    if (!RanToTheEnd(outcome) || !sink.TooBig()) return outcome;
+    messages.Show(kTooBig);
+    return ReadOutcome::Partial;
 }

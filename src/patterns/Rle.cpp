@@ -218,7 +218,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         const std::string_view chunk = text.Buffered();
         if (chunk.empty()) {
             messages.Show(kRleNoEnd);
-            return ReadOutcome::Complete;
+            return ReadOutcome::Partial;
         }
         const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
         const auto* end = p + chunk.size();

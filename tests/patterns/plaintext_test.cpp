@@ -20,6 +20,7 @@ const std::string BadCharacter = kPlaintextBadCharacter;
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
     const Cells glider = {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}};
     return {
@@ -45,8 +46,8 @@ std::vector<ReadCase> ReadCases() {
          {{1, 1}, {300, 1}, {1, 200}}},
         {"NotAPosition", "!Pos=1\n!Pos=1,2x\n!pos=1,2\nO\n", done, {}, {{150, 100}},
          "Pos=1\r\nPos=1,2x\r\npos=1,2\r\n"},
-        {"PositionPartlyOffBoard", "!Pos=150,0\nOO\n", done, {TooBig}, {{300, 100}}},
-        {"WideRowCentredAndCut", std::string(400, 'O') + "\n", done, {TooBig}, RowOfCells(100, 1, 300)},
+        {"PositionPartlyOffBoard", "!Pos=150,0\nOO\n", partial, {TooBig}, {{300, 100}}},
+        {"WideRowCentredAndCut", std::string(400, 'O') + "\n", partial, {TooBig}, RowOfCells(100, 1, 300)},
 
         // Description.
         {"LongCommentCutInPieces", "!" + std::string(100, 'n') + "\nO\n", done, {}, {{150, 100}},
@@ -112,7 +113,7 @@ TEST(PlaintextReader, HugeInputsInBoundedMemory) {
         LifeField board;
         std::string description;
         RecordingMessages messages;
-        EXPECT_EQ(ReadPlaintext(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(ReadPlaintext(in, board, description, messages), ReadOutcome::Partial) << c.name;
         EXPECT_EQ(messages.shown, std::vector<std::string>{TooBig}) << c.name;
         EXPECT_EQ(LiveCells(board), c.cells) << c.name;
         EXPECT_EQ(description, "Name: huge\r\n") << c.name;

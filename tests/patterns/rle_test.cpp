@@ -31,6 +31,7 @@ Cells Glider(int x, int y) { return {{x + 1, y}, {x + 2, y + 1}, {x, y + 2}, {x 
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
 
     std::string alternating;  // 200 items on one line of 200 characters
@@ -69,13 +70,13 @@ std::vector<ReadCase> ReadCases() {
         {"EvenSizeRoundsDown", "x = 4, y = 2\n4o$o2bo!", done, {},
          Joined(RowOfCells(99, 148, 151), {{148, 100}, {151, 100}})},
         {"Position", "#CXRLE Pos=-149,-99 Gen=12\nx = 2, y = 1\n2o!", done, {}, {{1, 1}, {2, 1}}},
-        {"PositionPartlyOffBoard", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!", done, {TooBig}, {{300, 100}}},
+        {"PositionPartlyOffBoard", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!", partial, {TooBig}, {{300, 100}}},
         {"RunsPastTheRectangle", "x = 2, y = 2\n4o2$o!", done, {}, Joined(RowOfCells(99, 149, 152), {{149, 101}})},
         {"PositionBlanksBeforeComma", "#CXRLE Pos=3 ,4\nx = 1, y = 1\no!", done, {}, {{153, 104}}},
         {"OtherHashLinesLeftAlone", "#CXRLE Pos=0,0\n#R 34/3\n#P 5 5\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
         // A rectangle that fits the board is moved onto it wholly.
         {"WholeBoardMovedIn", "x = 300, y = 200\no298bo199$o298bo!", done, {}, {{1, 1}, {300, 1}, {1, 200}, {300, 200}}},
-        {"WiderThanTheBoardStaysCentred", "x = 302, y = 1\no300bo!", done, {TooBig}, {{300, 100}}},
+        {"WiderThanTheBoardStaysCentred", "x = 302, y = 1\no300bo!", partial, {TooBig}, {{300, 100}}},
         // The bounded plane of this board counts from its own centre.
         {"BoardGridCentred", "x = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!", done, {}, Glider(150, 100)},
         {"BoardGridPosition", "#CXRLE Pos=-150,-100\nx = 2, y = 1, rule = B3/S23:P300,200\n2o!", done, {},
@@ -119,15 +120,15 @@ std::vector<ReadCase> ReadCases() {
         {"HeaderWithoutNumbers", "x = , y = \no!", stop, {BadHeader}, {}},
         {"HeaderWithoutY", "x = 3\no!", stop, {BadHeader}, {}},
         {"HeaderNegative", "x = -3, y = 1\no!", stop, {BadHeader}, {}},
-        {"MissingEnd", "x = 3, y = 3\nbo$2bo$3o", done, {NoEnd}, Glider(149, 99)},
-        {"MissingEndAndTooBig", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o", done, {NoEnd, TooBig}, {{300, 100}}},
+        {"MissingEnd", "x = 3, y = 3\nbo$2bo$3o", partial, {NoEnd}, Glider(149, 99)},
+        {"MissingEndAndTooBig", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o", partial, {NoEnd, TooBig}, {{300, 100}}},
         {"BinaryBytes", "x = 2, y = 1\no\x01\xffo!", stop, {BadCharacter}, {{149, 100}}},
         {"NulByte", Bytes("x = 2, y = 1\no\0o!"), stop, {BadCharacter}, {{149, 100}}},
-        {"HugeLiveCount", "x = 1, y = 1\n4000000000o!", done, {TooBig}, RowOfCells(100, 150, 300)},
-        {"HugeDeadCount", "x = 1, y = 1\n4000000000bo$o!", done, {TooBig}, {{150, 101}}},
-        {"HugeRowSkip", "x = 1, y = 1\n4000000000$o!", done, {TooBig}, {}},
-        {"CountPast64Bits", "x = 1, y = 1\n99999999999999999999999999bo$o!", done, {TooBig}, {{150, 101}}},
-        {"HugeRectangle", "x = 4000000000, y = 4000000000\no!", done, {TooBig}, {}},
+        {"HugeLiveCount", "x = 1, y = 1\n4000000000o!", partial, {TooBig}, RowOfCells(100, 150, 300)},
+        {"HugeDeadCount", "x = 1, y = 1\n4000000000bo$o!", partial, {TooBig}, {{150, 101}}},
+        {"HugeRowSkip", "x = 1, y = 1\n4000000000$o!", partial, {TooBig}, {}},
+        {"CountPast64Bits", "x = 1, y = 1\n99999999999999999999999999bo$o!", partial, {TooBig}, {{150, 101}}},
+        {"HugeRectangle", "x = 4000000000, y = 4000000000\no!", partial, {TooBig}, {}},
     };
 }
 
@@ -183,7 +184,9 @@ TEST(RleReader, HugeInputsInBoundedMemory) {
         LifeField board;
         std::string description;
         RecordingMessages messages;
-        EXPECT_EQ(ReadRle(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(ReadRle(in, board, description, messages),
+                  c.messages.empty() ? ReadOutcome::Complete : ReadOutcome::Partial)
+            << c.name;
         EXPECT_EQ(messages.shown, c.messages) << c.name;
         EXPECT_EQ(LiveCells(board).size(), c.liveCells) << c.name;
         EXPECT_LE(description.size(), 1799u) << c.name;
