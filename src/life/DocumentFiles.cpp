@@ -79,7 +79,7 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     // Everything is written to memory first, so that a failing save changes
     // nothing: not the old file, not the description, not the flags.
     std::ostringstream out;
-    WritePattern(out, m_current, SaveFormatForPath(path), path);
+    WritePattern(out, m_current, SaveFormatForPath(path), path, m_description);
     std::string error;
     if (!WriteFileReplacing(path, out.str(), error)) {
         m_host.ShowMessage(FileProblem("Cannot save file!", error, path));

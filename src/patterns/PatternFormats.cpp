@@ -42,13 +42,15 @@ SaveFormat SaveFormatForPath(const std::string& path) {
     }
 }
 
-void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path) {
+void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path,
+                  std::string_view description) {
     switch (format) {
     case SaveFormat::Rle:
-        WriteRle(out, board);
+        WriteRle(out, board, description);
         return;
     case SaveFormat::Plaintext:
-        WritePlaintext(out, board, path.empty() ? std::string() : std::filesystem::path(path).stem().string());
+        WritePlaintext(out, board, path.empty() ? std::string() : std::filesystem::path(path).stem().string(),
+                       description);
         return;
     case SaveFormat::Life105:
         break;

@@ -18,6 +18,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // A row holds a byte that is no cell ("." dead, "O" or "*" live), or a blank
 // before a cell; the read stops before any cell is set.
@@ -44,7 +45,11 @@ inline constexpr char kPlaintextNotRewindable[] =
 ReadOutcome ReadPlaintext(std::istream& in, LifeField& board, std::string& description,
                           ReaderMessages& messages);
 
-// Writes "!Name: name", then, unless the board is empty, "!Pos=X,Y" and the
-// rows of the live cells' bounding box with trailing dead cells left out (an
-// empty row is an empty line); every line ends in LF.
-void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name);
+// Writes the description's lines as "!" lines, or without a description
+// "!Name: name"; then, unless the board is empty, "!Pos=X,Y" and the rows of
+// the live cells' bounding box with trailing dead cells left out (an empty
+// row is an empty line); every line ends in LF. Read back, a file with a
+// description gives the same description (lines of up to 78 characters; a
+// line that reads as a position line would be taken for one).
+void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name,
+                    std::string_view description = {});

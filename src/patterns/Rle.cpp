@@ -253,13 +253,19 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
     }
 }
 
-void WriteRle(std::ostream& out, const LifeField& board) {
+void WriteRle(std::ostream& out, const LifeField& board, std::string_view description) {
     const LiveBounds box = LiveBoundsOf(board);
     const int x = box.any ? box.left - kBoardOriginX : 0;
     const int y = box.any ? box.top - kBoardOriginY : 0;
-    const std::string head = "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " +
-                             std::to_string(box.Width()) + ", y = " + std::to_string(box.Height()) +
-                             ", rule = B3/S23\n";
+    std::string head;
+    for (std::string_view line : DescriptionLines(description)) {
+        head += "#C";
+        head += line;
+        head += '\n';
+    }
+    // The position after the description, so that it is the one that counts.
+    head += "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " + std::to_string(box.Width()) +
+            ", y = " + std::to_string(box.Height()) + ", rule = B3/S23\n";
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     RleRunWriter runs(out, box.Width(), box.Height());
     uint8_t row[LifeField::kWidth];

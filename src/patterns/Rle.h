@@ -12,6 +12,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // The reader's own messages, exact texts (it also shows the Life 1.05
 // reader's "Nothing here!", unsupported-rule and "Too Big!" messages).
@@ -53,10 +54,13 @@ inline constexpr char kRleNoEnd[] =
 // Memory stays bounded by the board, whatever the counts or the file size.
 ReadOutcome ReadRle(std::istream& in, LifeField& board, std::string& description, ReaderMessages& messages);
 
-// Writes the board's live cells: "#CXRLE Pos=x,y" (the top-left cell of their
-// bounding box, as "#P x y" would give it), the header "x = W, y = H, rule =
-// B3/S23" for that box, then the runs: counts of 1 left out, no trailing dead
-// cells, "n$" over empty rows, lines of at most 70 characters with no item
-// split, "!" at the end; every line ends in LF. An empty board is written as
-// a 0 x 0 pattern, which reads back as an empty board.
-void WriteRle(std::ostream& out, const LifeField& board);
+// Writes the board's live cells: the description's lines as "#C" lines,
+// then "#CXRLE Pos=x,y" (the top-left cell of their bounding box, as "#P x y"
+// would give it), the header "x = W, y = H, rule = B3/S23" for that box, then
+// the runs: counts of 1 left out, no trailing dead cells, "n$" over empty
+// rows, lines of at most 70 characters with no item split, "!" at the end;
+// every line ends in LF. An empty board is written as a 0 x 0 pattern, which
+// reads back as an empty board. Read back, the file gives the same
+// description (lines of up to 78 characters; a line beginning "XRLE" would
+// be taken for the position line).
+void WriteRle(std::ostream& out, const LifeField& board, std::string_view description = {});

@@ -200,6 +200,39 @@ TEST(PatternFormats, TheExtensionChoosesTheFormatSaved) {
     EXPECT_EQ(out.str(), "!Name: My glider\n");
 }
 
+// RLE and plaintext keep the description: read back, the written file gives
+// the description it was written with, once, whatever it holds.
+TEST(PatternFormats, RleAndPlaintextWritersKeepTheDescription) {
+    std::string full;  // 1,799 characters: 23 lines of 76 and one of 3
+    for (int i = 0; i < 23; ++i) full += std::string(76, static_cast<char>('a' + i)) + "\r\n";
+    full += "end\r\n";
+    ASSERT_EQ(full.size(), 1799u);
+    const std::vector<std::string> descriptions = {
+        " Glider\r\n Found in 1969.\r\n",
+        "Name: Glider\r\nAuthor: Richard K. Guy\r\nwww.conwaylife.com/wiki/Glider\r\n",
+        "\r\n\r\n  blanks, empty lines \r\n\r\n",
+        std::string(78, '#') + "\r\n!Pos=1,2 in words\r\n#CXRLE\r\nx = 1, y = 1\r\n",
+        full,
+    };
+    const LifeField board = BoardWithCells({{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}});
+    for (const auto& [format, path] : {std::pair{SaveFormat::Rle, "g.rle"}, {SaveFormat::Plaintext, "g.cells"}}) {
+        for (const std::string& description : descriptions) {
+            std::string text = description;
+            for (int round = 0; round < 2; ++round) {  // read and saved twice: no line more
+                std::ostringstream out;
+                WritePattern(out, board, format, path, text);
+                std::istringstream in(out.str());
+                LifeField back;
+                RecordingMessages messages;
+                EXPECT_EQ(ReadPattern(in, path, back, text, messages), ReadOutcome::Complete) << out.str();
+                EXPECT_TRUE(messages.shown.empty()) << out.str();
+                EXPECT_EQ(text, description) << out.str();
+                EXPECT_EQ(LiveCells(back), LiveCells(board)) << out.str();
+            }
+        }
+    }
+}
+
 // Written in any format and read back, by its name or by its content alone,
 // a board comes back cell for cell.
 TEST(PatternFormats, EveryWriterRoundTrips) {

@@ -122,9 +122,9 @@ TEST(PlaintextReader, HugeInputsInBoundedMemory) {
     EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
 }
 
-std::string Written(const LifeField& board, const std::string& name) {
+std::string Written(const LifeField& board, const std::string& name, const std::string& description = "") {
     std::ostringstream out;
-    WritePlaintext(out, board, name);
+    WritePlaintext(out, board, name, description);
     return out.str();
 }
 
@@ -133,15 +133,22 @@ TEST(PlaintextWriter, WritesExactFormat) {
         const char* name;
         Cells cells;
         std::string file;
+        std::string description = "";
     };
+    const Cells glider = {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}};
     const std::vector<Case> cases = {
         {"empty", {}, "!Name: empty\n"},
-        {"glider", {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}},
-         "!Name: glider\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {"glider", glider, "!Name: glider\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
         {"rows", {{1, 1}, {3, 1}, {2, 4}, {300, 200}},
          "!Name: rows\n!Pos=-149,-99\nO.O\n\n\n.O\n" + std::string(195, '\n') + std::string(299, '.') + "O\n"},
+        // A description stands in place of the name line.
+        {"described", glider, "!Name: Glider\n!\n! A small ship.\n!Pos=-1,-1\n.O\n..O\nOOO\n",
+         "Name: Glider\r\n\r\n A small ship.\r\n"},
+        {"described, empty board", {}, "! only words\n", " only words\r\n"},
+        {"line ends of every kind", {}, "!one\n!two\n!three\n!four\n", "one\r\ntwo\nthree\rfour"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Written(BoardWithCells(c.cells), c.name), c.file) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Written(BoardWithCells(c.cells), c.name, c.description), c.file) << c.name;
 }
 
 TEST(PlaintextWriter, NamesStayOneLine) {

@@ -195,9 +195,9 @@ TEST(RleReader, HugeInputsInBoundedMemory) {
     EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
 }
 
-std::string Written(const LifeField& board) {
+std::string Written(const LifeField& board, const std::string& description = "") {
     std::ostringstream out;
-    WriteRle(out, board);
+    WriteRle(out, board, description);
     return out.str();
 }
 
@@ -206,6 +206,7 @@ TEST(RleWriter, WritesExactFormat) {
         const char* name;
         Cells cells;
         std::string file;
+        std::string description = "";
     };
     const std::vector<Case> cases = {
         {"empty board", {}, "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n"},
@@ -213,11 +214,17 @@ TEST(RleWriter, WritesExactFormat) {
         {"empty rows and trailing dead cells", {{1, 1}, {3, 1}, {2, 4}},
          "#CXRLE Pos=-149,-99\nx = 3, y = 4, rule = B3/S23\nobo3$bo!\n"},
         {"a whole row", RowOfCells(200, 1, 300), "#CXRLE Pos=-149,100\nx = 300, y = 1, rule = B3/S23\n300o!\n"},
+        // The description as comment lines, the position line after them.
+        {"described", Glider(149, 99),
+         "#C Glider\n#C\n#C A small ship.\n#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
+         " Glider\r\n\r\n A small ship.\r\n"},
+        {"line ends of every kind", {}, "#Cone\n#Ctwo\n#Cthree\n#Cfour\n#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n",
+         "one\r\ntwo\nthree\rfour"},
     };
     for (const Case& c : cases) {
         LifeField board = BoardWithCells(c.cells);
         board.tick = 9;
-        EXPECT_EQ(Written(board), c.file) << c.name;
+        EXPECT_EQ(Written(board, c.description), c.file) << c.name;
     }
 }
 
