@@ -2,14 +2,19 @@
 // clipboard do, and checks what they promise: no crash, every cell 0 or 1, a
 // dead border, a bounded description made of whole lines of at most 78
 // characters, only the chosen reader's own messages in an order it can show
-// them, a message for every read that stops, and the board's tick left alone;
-// for the clipboard, a block within its limits that changes only when read.
+// them, a message for every read that stops, a warning for every partial read
+// and none for a complete one, and the board's tick left alone; the same read
+// from a stream that cannot seek (but for plaintext, which needs to); the
+// board and its description saved as RLE and as plaintext and read back the
+// same; for the clipboard, a block within its limits that changes only when
+// read.
 //
 // The input's length picks the name it is opened under, so that every reader
 // sees every content: length % 4 = 0 "pattern.lif", 1 "pattern.rle",
 // 2 "pattern.cells" (the content still decides first, as in Open), and 3 the
 // clipboard's cell-block reader. A failing input replays under the same name.
 #include "patterns/CellBlock.h"
+#include "patterns/Description.h"
 #include "patterns/Life105.h"
 #include "patterns/Life106.h"
 #include "patterns/PatternFormats.h"
@@ -20,7 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,12 +127,88 @@ void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome, P
         Check(known, "a stopped read whose message is not one of its reader's stopping messages");
         return;
     }
-    // The warnings of a complete read, each at most once and in order.
+    if (outcome == ReadOutcome::Complete) {
+        Check(shown.size() == i, "a complete read with a warning");
+        return;
+    }
+    // The warnings of a partial read, at least one, each at most once and in order.
+    Check(shown.size() > i, "a partial read without a warning");
     std::size_t next = 0;
     for (; i < shown.size(); ++i) {
         while (next < rules.warnings.size() && rules.warnings[next] != shown[i]) ++next;
-        Check(next < rules.warnings.size(), "a complete read with a message that is not one of its warnings");
+        Check(next < rules.warnings.size(), "a partial read with a message that is not one of its warnings");
         ++next;
+    }
+}
+
+__attribute__((no_sanitize("address", "undefined"))) bool SameBoard(const LifeField& a, const LifeField& b) {
+    return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+}
+
+// A stream over the text that cannot seek, as standard input may be.
+class OnceOnlyBuffer : public std::streambuf {
+public:
+    explicit OnceOnlyBuffer(const std::string& text) {
+        char* begin = const_cast<char*>(text.data());  // only ever read
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+// Read from a stream that cannot seek, the text reads as from one that can.
+void CheckReadOnce(const std::string& text, const std::string& path, ReadOutcome outcome, const LifeField& board,
+                   const std::string& description, const std::vector<std::string>& shown) {
+    static LifeField again;
+    again.Clear();
+    OnceOnlyBuffer buffer(text);
+    std::istream in(&buffer);
+    std::string againDescription;
+    RecordingMessages messages;
+    const ReadOutcome againOutcome = ReadPattern(in, path, again, againDescription, messages);
+    Check(againOutcome == outcome, "another outcome from a stream that cannot seek");
+    Check(SameBoard(again, board), "other cells from a stream that cannot seek");
+    Check(againDescription == description, "another description from a stream that cannot seek");
+    Check(messages.shown == shown, "other messages from a stream that cannot seek");
+}
+
+// The description as the writers keep it: its lines, each ending in CR LF.
+std::string AsWritten(const std::string& description) {
+    std::string lines;
+    for (std::string_view line : DescriptionLines(description)) {
+        lines += line;
+        lines += "\r\n";
+    }
+    return lines;
+}
+
+// Saved as RLE and plaintext, the board and its description read back the
+// same. A line the reader takes for the writer's own position line is lost,
+// so a description with such a line is not compared.
+void CheckSavedAndReadBack(const LifeField& board, const std::string& description) {
+    static LifeField back;
+    const std::string kept = AsWritten(description);
+    const struct {
+        SaveFormat format;
+        const char* path;
+        std::string_view ownLine;  // a description line beginning so reads as the position
+        std::string expected;
+    } saves[] = {
+        {SaveFormat::Rle, "pattern.rle", "XRLE", kept},
+        {SaveFormat::Plaintext, "pattern.cells", "Pos=", kept.empty() ? "Name: pattern\r\n" : kept},
+    };
+    for (const auto& save : saves) {
+        std::ostringstream out;
+        WritePattern(out, board, save.format, save.path, description);
+        std::istringstream in(out.str());
+        back.Clear();
+        std::string readBack;
+        RecordingMessages messages;
+        const ReadOutcome outcome = ReadPattern(in, save.path, back, readBack, messages);
+        Check(outcome == ReadOutcome::Complete && messages.shown.empty(), "a saved board that does not read back");
+        Check(SameBoard(back, board), "a saved board that reads back with other cells");
+        bool comparable = true;
+        for (std::string_view line : DescriptionLines(description))
+            comparable = comparable && !line.starts_with(save.ownLine);
+        Check(!comparable || readBack == save.expected, "a saved description that reads back otherwise");
     }
 }
 
@@ -143,10 +226,12 @@ void ReadAsOpenDoes(const std::string& text, const std::string& path) {
     CheckBoard(board);
     if (outcome == ReadOutcome::NoCells) {
         static const LifeField empty;
-        Check(std::memcmp(board.cells, empty.cells, sizeof board.cells) == 0, "cells on a board without cells");
+        Check(SameBoard(board, empty), "cells on a board without cells");
     }
     CheckDescription(description, format != PatternFormat::Life105);
     CheckMessages(messages.shown, outcome, format);
+    if (format != PatternFormat::Plaintext) CheckReadOnce(text, path, outcome, board, description, messages.shown);
+    CheckSavedAndReadBack(board, description);
 }
 
 __attribute__((no_sanitize("address", "undefined"))) bool SameCells(const CellBlock& a, const CellBlock& b) {

@@ -219,8 +219,10 @@ bool GLApp::OpenDocumentFile(const QString& path) {
     // SaveModified answers yes at once: the board is replaced without asking.
     const QString full = QFileInfo(path).absoluteFilePath();
     if (!m_doc->OnOpenDocument(LocalPath(full))) return false;
+    // The Open dialog starts where the user was, also after a read that stopped.
     m_lastPatternFile = full;
-    AddToRecentFileList(full);
+    // A read that stopped did not make the file the document's: the list stays.
+    if (m_doc->LastOpenAdopted()) AddToRecentFileList(full);
     // The view starts afresh on the opened board (scroll sizes, centred and
     // repainted); before the window is first shown that is left to start-up.
     if (m_started) m_frame->View().OnInitialUpdate();
@@ -240,9 +242,10 @@ void GLApp::OpenDroppedFile(const QString& path) { OpenDocumentFile(path); }
 void GLApp::OnFileSave() {
     const QString path = QFile::decodeName(QByteArray::fromStdString(m_doc->GetPathName()));
     // Without a file, or one that can no longer be written, Save asks for a
-    // name like Save As.
+    // name like Save As; so it does for a file the board may not hold whole,
+    // proposing its name: replacing it is then the dialog's question.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isWritable())
+    if (path.isEmpty() || !info.exists() || !info.isWritable() || m_doc->SaveMustAsk())
         OnFileSaveAs();
     else
         DoSave(path);

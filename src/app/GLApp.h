@@ -43,9 +43,10 @@ public:
     // File > Export Picture: asks for a PNG file name and how the picture is
     // drawn, then writes it.
     void OnExportPicture();
-    // The open sequence: the document reads the file; on success the file
-    // joins the recent-file list, the view is initialised again and the
-    // title follows. False when the file could not be opened.
+    // The open sequence: the document reads the file; once read to its end
+    // the file joins the recent-file list (a read that stopped leaves the
+    // list, like the title, as it was), the view is initialised again and
+    // the title follows. False when the file could not be opened.
     bool OpenDocumentFile(const QString& path);
     // A recent-file entry (0 is the first); an entry that cannot be opened
     // leaves the list.

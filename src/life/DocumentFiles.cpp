@@ -36,17 +36,18 @@ std::string FileProblem(const char* headline, const std::string& error, const st
 
 }  // namespace
 
-void GLDoc::Serialize(std::istream& in, const std::string& path) {
+ReadOutcome GLDoc::Serialize(std::istream& in, const std::string& path) {
     SetTick(0);
     ShowTicks();
     HostMessages messages(m_host);
     const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
     BoardReplaced();  // with the cells read, also from a read that stopped
-    if (outcome != ReadOutcome::Complete) return;
+    if (!RanToTheEnd(outcome)) return outcome;
     m_filePath = FullPath(path);
     m_fileName = m_filePath.empty() ? std::string()
                                     : std::filesystem::path(m_filePath).filename().string();
     ShowDescription();
+    return outcome;
 }
 
 void GLDoc::Serialize(std::ostream& out) {
@@ -62,9 +63,14 @@ bool GLDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     DeleteContents();
-    Serialize(in, path);  // reports its own problems and always "returns normally"
+    const ReadOutcome outcome = Serialize(in, path);  // reports its own problems
     SetModifiedFlag(false);
-    m_pathName = path;
+    m_lastOpenAdopted = RanToTheEnd(outcome);
+    if (m_lastOpenAdopted) m_pathName = path;
+    // Unless the board holds the whole file, Save asks before it replaces the
+    // document's file: this one, which may hold more than the board, or after
+    // a read that stopped the one before, whose board is gone.
+    m_saveMustAsk = outcome != ReadOutcome::Complete;
     m_host.DiscardOneMouseEvent();
     return true;
 }
@@ -73,7 +79,7 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     // Everything is written to memory first, so that a failing save changes
     // nothing: not the old file, not the description, not the flags.
     std::ostringstream out;
-    WritePattern(out, m_current, SaveFormatForPath(path), path);
+    WritePattern(out, m_current, SaveFormatForPath(path), path, m_description);
     std::string error;
     if (!WriteFileReplacing(path, out.str(), error)) {
         m_host.ShowMessage(FileProblem("Cannot save file!", error, path));
@@ -82,5 +88,6 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     m_description.clear();
     SetModifiedFlag(false);
     m_pathName = path;
+    m_saveMustAsk = false;
     return true;
 }

@@ -46,6 +46,7 @@ bool GLDoc::OnNewDocument() {
     // A new document starts cleared, without a path and unmodified.
     DeleteContents();
     m_pathName.clear();
+    m_saveMustAsk = false;
     m_modified = false;
 
     SaveUndo();

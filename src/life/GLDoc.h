@@ -21,6 +21,7 @@
 #include "life/DocHost.h"
 #include "life/EvolveState.h"
 #include "life/SettleDetector.h"
+#include "patterns/ReaderMessages.h"
 
 #include <cstdint>
 #include <functional>
@@ -122,7 +123,18 @@ public:
     bool OnNewDocument();
     // Opens and reads a pattern file into the document. A file that cannot be
     // opened is reported through the host and leaves everything as it was.
+    // Only a file read to its end becomes the document's file (its title and
+    // Save's target): after a read that stopped they stay as they were, so
+    // that Save never writes a board read only in part over that file.
     bool OnOpenDocument(const std::string& path);
+    // Whether the last file opened was read to its end and became the
+    // document's file.
+    bool LastOpenAdopted() const { return m_lastOpenAdopted; }
+    // Whether Save must ask for a name before it writes the document's file:
+    // the board may hold less than that file (cells fell off the board, or
+    // the file may be cut short), or, after a read that stopped, holds what
+    // that read left rather than the file's board. Any save clears it.
+    bool SaveMustAsk() const { return m_saveMustAsk; }
     // Writes the board to path; the old file stays untouched on any failure,
     // which is reported through the host.
     bool OnSaveDocument(const std::string& path);
@@ -134,7 +146,7 @@ public:
     // Reading and writing the pattern format over streams. A read that runs
     // to its end records path (made absolute; empty for a stream that is no
     // file) and its file name as the last file read.
-    void Serialize(std::istream& in, const std::string& path);
+    ReadOutcome Serialize(std::istream& in, const std::string& path);
     void Serialize(std::ostream& out);
 
     bool IsModified() const { return m_modified; }
@@ -182,5 +194,7 @@ private:
     bool m_stopWhenSettled = false;
     SettleDetector m_settling;
     std::string m_pathName;
+    bool m_lastOpenAdopted = false;
+    bool m_saveMustAsk = false;
     uint32_t m_randomState = 1;
 };

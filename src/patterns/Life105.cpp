@@ -53,11 +53,14 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
         if (!reader.Next()) return nothingHere();
     }
 
-    // Rule: only one rule line is recognised.
-    if (BeginsWith(reader.Line(), "#N") || BeginsWith(reader.Line(), "#R 23/3")) {
+    // Rule: only one rule line is recognised. "#R 23/3" followed by a further
+    // digit ("#R 23/36") is another rule.
+    const std::string_view rule = reader.Line();
+    const bool lifeRule = BeginsWith(rule, "#R 23/3") && !(rule.size() > 7 && rule[7] >= '0' && rule[7] <= '9');
+    if (BeginsWith(rule, "#N") || lifeRule) {
         if (!reader.Next()) return nothingHere();
-    } else if (BeginsWith(reader.Line(), "#R")) {
-        messages.Show(UnsupportedRuleMessage(std::string(reader.Line())));
+    } else if (BeginsWith(rule, "#R")) {
+        messages.Show(UnsupportedRuleMessage(std::string(rule)));
         return ReadOutcome::Stopped;
     }
 

@@ -15,8 +15,8 @@ inline constexpr char kLife106BadLine[] =
 // Reads a pattern into board (only setting cells live; the caller clears the
 // board) and the description. After the header, "#D" and "#C" lines are the
 // description (as "#D" lines in Life 1.05: 78 characters a line, 1,799 in
-// all), "#R" names the rule (23/3, B3/S23 or b3/s23; any other stops the read
-// with the unsupported-rule message), other "#" lines are left alone. Empty
+// all), "#R" names the rule (a spelling of 23/3 that IsLifeRule knows; any
+// other stops the read with the unsupported-rule message), other "#" lines are left alone. Empty
 // lines are skipped; text after the two numbers of a line is ignored. Cells
 // off the board bring the "too big" warning at the end. A file with no cell
 // lines is a complete read of an empty pattern. Bounded memory for any input.

@@ -3,6 +3,9 @@
 #include "patterns/Life105.h"
 #include "patterns/TextScanner.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -11,18 +14,27 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
 
 }  // namespace
 
 bool IsLifeRule(std::string_view rule) {
-    rule = Trimmed(rule);
-    if (rule == "23/3") return true;
-    constexpr std::string_view kLife = "b3/s23";
-    if (rule.size() != kLife.size()) return false;
-    for (std::size_t i = 0; i < rule.size(); ++i)
-        if (Lower(rule[i]) != kLife[i]) return false;
-    return true;
+    constexpr std::array<std::string_view, 6> kSpellings = {"23/3", "life", "b3/s23", "s23/b3", "b3s23", "s23b3"};
+    const std::string lower = Lower(Trimmed(rule));
+    return std::find(kSpellings.begin(), kSpellings.end(), lower) != kSpellings.end();
+}
+
+RleRule ReadRleRule(std::string_view rule) {
+    const std::size_t colon = rule.find(':');
+    if (!IsLifeRule(rule.substr(0, colon))) return RleRule::Other;
+    if (colon == std::string_view::npos) return RleRule::Life;
+    // The bounded plane of this board's size; toruses and other sizes are other worlds.
+    return Lower(Trimmed(rule.substr(colon + 1))) == "p300,200" ? RleRule::LifeOnBoardGrid : RleRule::Other;
 }
 
 std::string UnsupportedRuleNamed(std::string_view rule) {

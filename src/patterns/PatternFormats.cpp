@@ -25,9 +25,9 @@ ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::strin
 
 ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
                         ReaderMessages& messages) {
-    const Recognition format = Recognize(in, path, false);  // as RecognizeFormat judges it
+    RecognizedInput input(in, path, false);
     return ReadOntoBoard(board, messages, [&](CellSink& cells) {
-        return ParsePattern(format, in, description, messages, cells, Placement::Board, nullptr);
+        return ParsePattern(input.Format(), input.Stream(), description, messages, cells, Placement::Board, nullptr);
     });
 }
 
@@ -42,13 +42,15 @@ SaveFormat SaveFormatForPath(const std::string& path) {
     }
 }
 
-void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path) {
+void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path,
+                  std::string_view description) {
     switch (format) {
     case SaveFormat::Rle:
-        WriteRle(out, board);
+        WriteRle(out, board, description);
         return;
     case SaveFormat::Plaintext:
-        WritePlaintext(out, board, path.empty() ? std::string() : std::filesystem::path(path).stem().string());
+        WritePlaintext(out, board, path.empty() ? std::string() : std::filesystem::path(path).stem().string(),
+                       description);
         return;
     case SaveFormat::Life105:
         break;

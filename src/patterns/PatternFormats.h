@@ -9,8 +9,10 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
-// Reads the stream in the format RecognizeFormat gives it, with that format's
+// Reads the stream in the format RecognizeFormat gives it (a stream that
+// cannot seek is looked into as RecognizedInput does), with that format's
 // reader: only setting cells live on board (the caller clears it first),
 // emptying and then filling the description, showing the reader's messages.
 // path is the file's name as given ("" for a stream that is no file).
@@ -23,6 +25,9 @@ enum class SaveFormat { Life105, Rle, Plaintext };
 // case), Life 1.05 for ".lif" and everything else.
 SaveFormat SaveFormatForPath(const std::string& path);
 
-// Writes the board in format. Plaintext names the pattern after the file
-// name of path without its extension ("!Name:" alone when path is empty).
-void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path);
+// Writes the board in format. RLE and plaintext keep the description as
+// comment lines (Life 1.05 writes none); plaintext without a description
+// names the pattern after the file name of path without its extension
+// ("!Name:" alone when path is empty).
+void WritePattern(std::ostream& out, const LifeField& board, SaveFormat format, const std::string& path,
+                  std::string_view description = {});

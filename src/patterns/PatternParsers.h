@@ -8,6 +8,7 @@
 #include "patterns/CellSink.h"
 #include "patterns/ReaderMessages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -23,6 +24,24 @@ enum class Placement {
     Board,   // where Open puts it: at the file's position, or else centred
     Origin,  // the rectangle's top-left cell at (0, 0), any position ignored
 };
+
+// One direction of the board, as a placement sees it: its cells, and the
+// board cell of file coordinate 0.
+struct BoardAxis {
+    int cells;
+    int origin;
+};
+inline constexpr BoardAxis kBoardColumns{LifeField::kWidth, kBoardOriginX};
+inline constexpr BoardAxis kBoardRows{LifeField::kHeight, kBoardOriginY};
+
+// The first file column (or row) of a rectangle of size cells placed without
+// a position: -size/2, rounded down, plus shift; moved in by the least amount
+// that keeps the rectangle on the board, when it fits there.
+inline int64_t CentredStart(int64_t size, int64_t shift, BoardAxis axis) {
+    const int64_t start = -(size / 2) + shift;
+    if (size > axis.cells) return start;
+    return std::clamp<int64_t>(start, 1 - axis.origin, axis.cells + 1 - axis.origin - size);
+}
 
 // The rectangle an RLE header declares.
 struct DeclaredSize {
@@ -53,11 +72,13 @@ ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::strin
                          DeclaredSize* declared);
 
 // Runs parse with a sink on board, then adds the "too big" warning at the
-// end of a complete read when cells fell off the board.
+// end of a read that ran to the end when cells fell off the board: the read
+// is then partial.
 template <class Parse>
 ReadOutcome ReadOntoBoard(LifeField& board, ReaderMessages& messages, Parse parse) {
     BoardSink sink(board);
     const ReadOutcome outcome = parse(static_cast<CellSink&>(sink));
-    if (outcome == ReadOutcome::Complete && sink.TooBig()) messages.Show(kTooBig);
-    return outcome;
+    if (!RanToTheEnd(outcome) || !sink.TooBig()) return outcome;
+    messages.Show(kTooBig);
+    return ReadOutcome::Partial;
 }

@@ -146,8 +146,8 @@ ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMes
     }
     if (!centre) return ReadOutcome::Complete;
 
-    const int64_t left = shape.positioned ? shape.x : -(shape.width / 2);
-    const int64_t top = shape.positioned ? shape.y : -(shape.height / 2);
+    const int64_t left = shape.positioned ? shape.x : CentredStart(shape.width, 0, kBoardColumns);
+    const int64_t top = shape.positioned ? shape.y : CentredStart(shape.height, 0, kBoardRows);
     Shape again;
     if (!text.Rewind()) {
         messages.Show(kPlaintextNotRewindable);
@@ -160,14 +160,25 @@ ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMes
     return ReadOutcome::Complete;
 }
 
-void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name) {
-    std::string text = "!Name:";
-    if (!name.empty()) {
-        text += ' ';
-        // A control character would end the line and turn the rest into a row.
-        for (char c : name) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name,
+                    std::string_view description) {
+    std::string text;
+    for (std::string_view line : DescriptionLines(description)) {
+        text += '!';
+        text += line;
+        text += '\n';
     }
-    text += '\n';
+    // A pattern without a description is named after its file; one with a
+    // description keeps it as it was, without a line more to come back.
+    if (text.empty()) {
+        text = "!Name:";
+        if (!name.empty()) {
+            text += ' ';
+            // A control character would end the line and turn the rest into a row.
+            for (char c : name) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+        }
+        text += '\n';
+    }
     const LiveBounds box = LiveBoundsOf(board);
     if (box.any) {
         text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," +

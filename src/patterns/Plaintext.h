@@ -18,6 +18,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // A row holds a byte that is no cell ("." dead, "O" or "*" live), or a blank
 // before a cell; the read stops before any cell is set.
@@ -34,7 +35,8 @@ inline constexpr char kPlaintextNotRewindable[] =
 // may be ragged, blanks may trail a row, and an empty line is an empty row.
 // Without a position the rectangle of the rows (the longest row by the rows
 // up to the last one that is not empty) has its top-left cell at board
-// (150 - W/2, 100 - H/2), rounded down. Cells off the board are dropped with
+// (150 - W/2, 100 - H/2), rounded down, moved in by the least amount that
+// keeps a rectangle that fits the board on it. Cells off the board are dropped with
 // the "too big" warning at the end. A file with neither a "!" line nor a
 // row that is not empty stops with "Nothing here!".
 // The stream is read twice, the first time to find the longest row, so it
@@ -43,7 +45,11 @@ inline constexpr char kPlaintextNotRewindable[] =
 ReadOutcome ReadPlaintext(std::istream& in, LifeField& board, std::string& description,
                           ReaderMessages& messages);
 
-// Writes "!Name: name", then, unless the board is empty, "!Pos=X,Y" and the
-// rows of the live cells' bounding box with trailing dead cells left out (an
-// empty row is an empty line); every line ends in LF.
-void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name);
+// Writes the description's lines as "!" lines, or without a description
+// "!Name: name"; then, unless the board is empty, "!Pos=X,Y" and the rows of
+// the live cells' bounding box with trailing dead cells left out (an empty
+// row is an empty line); every line ends in LF. Read back, a file with a
+// description gives the same description (lines of up to 78 characters; a
+// line that reads as a position line would be taken for one).
+void WritePlaintext(std::ostream& out, const LifeField& board, const std::string& name,
+                    std::string_view description = {});

@@ -21,7 +21,11 @@ inline constexpr char kTooBig[] =
     " of this program and was truncated.";
 
 enum class ReadOutcome {
-    Complete,  // ran to the end of the file (warnings such as "too big" may have been shown)
+    Complete,  // ran to the end of the file, and the board holds the whole pattern
+    // Ran to the end of the file, but the board may hold less than the file:
+    // cells fell off it ("too big"), or the file may be cut short (an RLE
+    // file without its "!"). The warning has been shown.
+    Partial,
     // The file began with its "#Life" header and ended before any cell data:
     // "nothing here" was shown and the read stopped, the board is empty. The
     // desktop program takes it as any stopped read, the command-line tools as
@@ -29,3 +33,9 @@ enum class ReadOutcome {
     NoCells,
     Stopped,   // stopped by a message that ends the read
 };
+
+// Whether the read ran to the end of the file (the whole pattern on the board
+// or not).
+inline bool RanToTheEnd(ReadOutcome outcome) {
+    return outcome == ReadOutcome::Complete || outcome == ReadOutcome::Partial;
+}

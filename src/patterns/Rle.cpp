@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -101,9 +102,32 @@ void ReadPosition(std::string_view line, Position& position) {
     position = {true, x, y};
 }
 
-void TakeCommentLine(std::string_view line, std::string& description, Position& position) {
+// The rules a file declares, in "#r" lines and in its header: the first that
+// is not Life, and whether one puts the pattern on the board's bounded grid.
+struct Rules {
+    std::optional<std::string> refused;
+    bool boardGrid = false;
+
+    void Declare(std::string_view rule) {
+        if (IsAllWhiteSpace(rule)) return;  // as if none were given
+        switch (ReadRleRule(rule)) {
+        case RleRule::Life:
+            break;
+        case RleRule::LifeOnBoardGrid:
+            boardGrid = true;
+            break;
+        case RleRule::Other:
+            if (!refused) refused = std::string(rule);
+            break;
+        }
+    }
+};
+
+void TakeCommentLine(std::string_view line, std::string& description, Position& position, Rules& rules) {
     if (BeginsWith(line, "#CXRLE")) {
         ReadPosition(line, position);
+    } else if (BeginsWith(line, "#r")) {
+        rules.Declare(line.substr(2));
     } else if (line.size() >= 2 && std::string_view("CcNOD").find(line[1]) != std::string_view::npos) {
         AppendDescriptionLine(description, line.substr(2));
     }
@@ -131,6 +155,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
     TextScanner text(in);
     std::string line;
     Position position;
+    Rules rules;
     Header header;
     bool haveHeader = false;
 
@@ -147,7 +172,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         }
         if (c == '#') {
             text.ReadLine(line, kLineKept);
-            TakeCommentLine(line, description, position);
+            TakeCommentLine(line, description, position, rules);
             continue;
         }
         const bool marked = bareBody && text.Mark();
@@ -165,8 +190,9 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         break;
     }
 
-    if (!IsAllWhiteSpace(header.rule) && !IsLifeRule(header.rule)) {
-        messages.Show(UnsupportedRuleNamed(header.rule));
+    rules.Declare(header.rule);
+    if (rules.refused) {
+        messages.Show(UnsupportedRuleNamed(*rules.refused));
         return ReadOutcome::Stopped;
     }
     if (declared != nullptr) *declared = {haveHeader, header.width, header.height};
@@ -174,8 +200,11 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
     int64_t left = 0;
     int64_t top = 0;
     if (placement == Placement::Board) {
-        left = position.given ? position.x : -(header.width / 2);
-        top = position.given ? position.y : -(header.height / 2);
+        // The board's bounded grid counts from its own centre: grid cell
+        // (0, 0) is board cell (151, 101), one right of and below file (0, 0).
+        const int64_t shift = rules.boardGrid ? 1 : 0;
+        left = position.given ? position.x + shift : CentredStart(header.width, shift, kBoardColumns);
+        top = position.given ? position.y + shift : CentredStart(header.height, shift, kBoardRows);
     }
 
     // The runs, a buffer at a time. Counts and positions stop growing far off
@@ -189,7 +218,7 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
         const std::string_view chunk = text.Buffered();
         if (chunk.empty()) {
             messages.Show(kRleNoEnd);
-            return ReadOutcome::Complete;
+            return ReadOutcome::Partial;
         }
         const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
         const auto* end = p + chunk.size();
@@ -224,13 +253,19 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
     }
 }
 
-void WriteRle(std::ostream& out, const LifeField& board) {
+void WriteRle(std::ostream& out, const LifeField& board, std::string_view description) {
     const LiveBounds box = LiveBoundsOf(board);
     const int x = box.any ? box.left - kBoardOriginX : 0;
     const int y = box.any ? box.top - kBoardOriginY : 0;
-    const std::string head = "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " +
-                             std::to_string(box.Width()) + ", y = " + std::to_string(box.Height()) +
-                             ", rule = B3/S23\n";
+    std::string head;
+    for (std::string_view line : DescriptionLines(description)) {
+        head += "#C";
+        head += line;
+        head += '\n';
+    }
+    // The position after the description, so that it is the one that counts.
+    head += "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " + std::to_string(box.Width()) +
+            ", y = " + std::to_string(box.Height()) + ", rule = B3/S23\n";
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     RleRunWriter runs(out, box.Width(), box.Height());
     uint8_t row[LifeField::kWidth];

@@ -12,6 +12,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // The reader's own messages, exact texts (it also shows the Life 1.05
 // reader's "Nothing here!", unsupported-rule and "Too Big!" messages).
@@ -34,12 +35,17 @@ inline constexpr char kRleNoEnd[] =
 //   the description, the text after those two characters, under the limits
 //   of "#D" lines (78 characters a line, longer ones cut into pieces; 1,799 in
 //   all). "#CXRLE Pos=x,y" places the declared rectangle's top-left cell at
-//   "#P x y"; other "#" lines are left alone.
-// - The header "x = W, y = H[, rule = R]": no rule, B3/S23, b3/s23 and 23/3
-//   are read; any other rule stops the read with the unsupported-rule
-//   message naming it, before any cell is set. Without a position the
-//   rectangle's top-left cell goes to board (150 - W/2, 100 - H/2), rounded
-//   down.
+//   "#P x y"; "#r R" declares a rule as the header does; other "#" lines are
+//   left alone.
+// - The header "x = W, y = H[, rule = R]". No rule and every spelling of
+//   23/3 that IsLifeRule knows are read, also with the suffix ":P300,200"
+//   (a bounded plane of exactly this board), which puts the file in the
+//   plane's own coordinates: its cell (X, Y) is board cell (X + 151,
+//   Y + 101). Any other rule or suffix stops the read with the
+//   unsupported-rule message naming it, before any cell is set. Without a
+//   position the rectangle's top-left cell goes to board (150 - W/2,
+//   100 - H/2), rounded down (one more each on the bounded plane), moved in
+//   by the least amount that keeps a rectangle that fits the board on it.
 // - Runs "<count><tag>": b or . dead, any other letter live, $ end of row,
 //   ! end; counts may be left out (1); white space and line ends (LF, CR LF,
 //   CR) may stand between and within items; anything after ! is ignored.
@@ -48,10 +54,13 @@ inline constexpr char kRleNoEnd[] =
 // Memory stays bounded by the board, whatever the counts or the file size.
 ReadOutcome ReadRle(std::istream& in, LifeField& board, std::string& description, ReaderMessages& messages);
 
-// Writes the board's live cells: "#CXRLE Pos=x,y" (the top-left cell of their
-// bounding box, as "#P x y" would give it), the header "x = W, y = H, rule =
-// B3/S23" for that box, then the runs: counts of 1 left out, no trailing dead
-// cells, "n$" over empty rows, lines of at most 70 characters with no item
-// split, "!" at the end; every line ends in LF. An empty board is written as
-// a 0 x 0 pattern, which reads back as an empty board.
-void WriteRle(std::ostream& out, const LifeField& board);
+// Writes the board's live cells: the description's lines as "#C" lines,
+// then "#CXRLE Pos=x,y" (the top-left cell of their bounding box, as "#P x y"
+// would give it), the header "x = W, y = H, rule = B3/S23" for that box, then
+// the runs: counts of 1 left out, no trailing dead cells, "n$" over empty
+// rows, lines of at most 70 characters with no item split, "!" at the end;
+// every line ends in LF. An empty board is written as a 0 x 0 pattern, which
+// reads back as an empty board. Read back, the file gives the same
+// description (lines of up to 78 characters; a line beginning "XRLE" would
+// be taken for the position line).
+void WriteRle(std::ostream& out, const LifeField& board, std::string_view description = {});

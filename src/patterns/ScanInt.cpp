@@ -84,7 +84,9 @@ bool ScanDecimalPair(const char*& p, const char* end, int64_t& x, int64_t& y) {
     const char* s = p;
     int64_t first = 0;
     int64_t second = 0;
-    if (!ScanDecimal(s, end, first) || s == end || *s != ',') return false;
+    if (!ScanDecimal(s, end, first)) return false;
+    while (s < end && IsWhiteSpace(static_cast<unsigned char>(*s))) ++s;
+    if (s == end || *s != ',') return false;
     ++s;
     if (!ScanDecimal(s, end, second)) return false;
     x = first;

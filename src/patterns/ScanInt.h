@@ -28,7 +28,7 @@ bool ScanTwoInts(const char* p, const char* end, int64_t& first, int64_t& second
 bool ScanDecimal(const char*& p, const char* end, int64_t& value);
 
 // Reads "X,Y" from [p, end), as the positions of RLE and plaintext files are
-// written: two decimal integers as ScanDecimal reads them, the comma right
-// after the first. On success advances p past the second and returns true;
+// written: two decimal integers as ScanDecimal reads them, apart by a comma
+// with white space allowed before it too. On success advances p past the second and returns true;
 // otherwise returns false and leaves p, x and y as they were.
 bool ScanDecimalPair(const char*& p, const char* end, int64_t& x, int64_t& y);

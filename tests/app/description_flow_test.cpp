@@ -51,10 +51,11 @@ protected:
         });
     }
 
-    void OpenWithCommand(const QString& name) {
+    // titled: the document's name afterwards, the file's own unless its read stops.
+    void OpenWithCommand(const QString& name, const QString& titled = QString()) {
         AnswerDialogWith(name);
         Act(ID_FILE_OPEN)->trigger();
-        ASSERT_EQ(Frame().windowTitle(), name + QStringLiteral(" - Petrisso"));
+        ASSERT_EQ(Frame().windowTitle(), (titled.isEmpty() ? name : titled) + QStringLiteral(" - Petrisso"));
     }
 
     bool DescriptionEnabled() { return Act(ID_VIEW_DESCRIPTION)->isEnabled(); }
@@ -183,7 +184,7 @@ TEST_F(DescriptionFlowTest, StoppedReadKeepsItsLinesUnderTheLastCompleteReadsNam
         if (c.before) OpenWithCommand(QString::fromLatin1(c.before));
         QPointer<GLDescDlg> before = DescriptionWindow();
 
-        OpenWithCommand("broken.lif");
+        OpenWithCommand("broken.lif", c.before ? QString::fromLatin1(c.before) : QStringLiteral("Untitled"));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Wrong Format!")));
         // No window is opened or closed by the stopped read.

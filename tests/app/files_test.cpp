@@ -142,6 +142,92 @@ TEST_F(FilesTest, FailedSaveShowsOneMessageAndLeavesEverythingAsItWas) {
     EXPECT_EQ(ReadAll(Path("kept.lif")), kBlinker);
 }
 
+// A file read only in part never becomes the document's file: the title, the
+// recent-file list and Save's target stay as they were, and Save asks (with
+// the document's own name proposed) before writing over that file.
+TEST_F(FilesTest, AReadThatStopsLeavesTitleRecentListAndSaveTargetAlone) {
+    WriteAll(Path("a.lif"), kBlinker);
+    WriteAll(Path("b.lif"), kBlinker);
+    ASSERT_TRUE(App().OpenDocumentFile(Path("a.lif")));
+    ASSERT_TRUE(App().OpenDocumentFile(Path("b.lif")));
+    const QStringList recent = {Path("b.lif"), Path("a.lif")};
+    ASSERT_EQ(App().RecentFiles(), recent);
+
+    // Opened by name, and from the recent list after the file changed.
+    const QByteArray highLife = "#C HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n";
+    WriteAll(Path("highlife.rle"), highLife);
+    EXPECT_TRUE(App().OpenDocumentFile(Path("highlife.rle")));
+    const QByteArray broken = "#Life 1.05\r\n0 0\r\nbroken\r\n";
+    WriteAll(Path("a.lif"), broken);
+    Frame().RecentFileAction(1)->trigger();
+
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("b.lif - Petrisso"));
+    EXPECT_EQ(App().RecentFiles(), recent);
+    EXPECT_EQ(Doc().GetCell(150, 100), 1);  // the cell read before the stop
+
+    // Save goes through the dialog, proposing the document's file; cancelled,
+    // it writes nothing anywhere.
+    QStringList proposed;
+    AnswerDialogWith(QString(), [&](QFileDialog& dialog) { proposed = dialog.selectedFiles(); });
+    Act(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(proposed, QStringList{Path("b.lif")});
+    EXPECT_EQ(ReadAll(Path("b.lif")), kBlinker);
+    EXPECT_EQ(ReadAll(Path("a.lif")), broken);
+    EXPECT_EQ(ReadAll(Path("highlife.rle")), highLife);
+}
+
+TEST_F(FilesTest, SaveAsksBeforeReplacingAFileTheBoardMayNotHoldWhole) {
+    const QByteArray big = "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!\n";  // its second cell falls off the board
+    WriteAll(Path("big.rle"), big);
+    ASSERT_TRUE(App().OpenDocumentFile(Path("big.rle")));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].toStdString(), kTooBig);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("big.rle - Petrisso"));
+    EXPECT_EQ(App().RecentFiles(), QStringList{Path("big.rle")});
+
+    // The dialog proposes the file and, accepted, asks whether to replace it.
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(answer)->click();
+        }
+    });
+    poll.start();
+    QStringList proposed;
+    GLApp::SetFileDialogRunner([&](QFileDialog& dialog) {
+        ++dialogs;
+        proposed = dialog.selectedFiles();
+        static_cast<QDialog&>(dialog).accept();
+        return dialog.result();
+    });
+    Act(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(proposed, QStringList{Path("big.rle")});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("big.rle already exists"))) << questions[0].toStdString();
+    EXPECT_EQ(ReadAll(Path("big.rle")), big);  // not replaced
+
+    // Confirmed, the board is saved; from then on Save writes without asking.
+    answer = QMessageBox::Yes;
+    Act(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(ReadAll(Path("big.rle")), QByteArray("#CXRLE Pos=150,0\nx = 1, y = 1, rule = B3/S23\no!\n"));
+    Doc().SetCell(1, 1, 1);
+    Act(ID_FILE_SAVE)->trigger();
+    poll.stop();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(ReadAll(Path("big.rle")).startsWith("#CXRLE Pos=-149,-99\n"));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(FilesTest, ExportPictureWritesTheBoardAsShownOrOnePixelACell) {
     Doc().SetCell(1, 1, 1);
     Doc().SetCell(150, 100, 1);

@@ -230,9 +230,12 @@ TEST_F(CliTest, StandardInputIsReadAlsoFromAPipe) {
         const char* what;
         std::string in;
     };
+    std::string comments;
+    for (int i = 0; i < 5000; ++i) comments += "#C a line of the pattern's story\n";
     const Case cases[] = {
         {"Life 1.05", kRPentomino},
         {"RLE", "x = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"},
+        {"RLE after many comment lines", comments + "x = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"},
         {"plaintext, which is read twice", "!Name: R\n.OO\nOO.\n.O.\n"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "life/GLDoc.h"
 #include "patterns/Life105.h"
+#include "patterns/LifeRule.h"
 #include "support/Boards.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFiles.h"
@@ -122,24 +123,84 @@ TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
-TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsAndTheLastFileRead) {
-    doc.m_filePath = "/earlier/old.lif";
-    doc.m_fileName = "old.lif";
-    doc.SetTick(40);
-    const std::string path =
-        Write("broken.lif", "#Life 1.05\r\n#D partial\r\n-1 0\r\n1 0\r\nnonsense\r\n2 0\r\n");
+// A read that stops, whatever its message, keeps the cells set before the
+// stop, but the file does not become the document's: the title, Save's
+// target and the last file read stay those of the file before, and Save asks
+// before it writes there.
+TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsButNotTheFile) {
+    struct Case {
+        std::string name;
+        std::string content;
+        std::vector<std::string> messages;
+        LifeField board;
+        std::string description;
+    };
+    const std::vector<Case> cases = {
+        {"broken.lif", "#Life 1.05\r\n#D partial\r\n-1 0\r\n1 0\r\nnonsense\r\n2 0\r\n", {kBadListLine},
+         BoardWith({{149, 100}, {151, 100}}), " partial\r\n"},
+        {"highlife.rle", "#C HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n",
+         {UnsupportedRuleNamed("B36/S23")}, LifeField(), " HighLife\r\n"},
+        {"wrong.lif", "not a pattern\r\n", {kWrongHeader, kBadListLine}, LifeField(), ""},
+        {"header.lif", "#Life 1.05\r\n#N\r\n", {kNothingHere}, LifeField(), ""},
+        {"empty.rle", "", {kNothingHere}, LifeField(), ""},
+    };
+    const std::string before = Write("before.lif", kGliderFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(doc.OnOpenDocument(before));
+        ASSERT_TRUE(doc.LastOpenAdopted());
+        EXPECT_FALSE(doc.SaveMustAsk());
+        doc.SetTick(40);
+        host.messages.clear();
+        host.descriptionOpens.clear();
+        const int closes = host.descriptionCloses;
+        const std::string path = Write(c.name, c.content);
 
-    EXPECT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_TRUE(doc.OnOpenDocument(path));
 
-    EXPECT_EQ(host.messages, std::vector<std::string>{kBadListLine});
-    EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 100}, {151, 100}})));
-    EXPECT_EQ(host.ticks, 0);
-    EXPECT_EQ(doc.m_filePath, "/earlier/old.lif");
-    EXPECT_EQ(doc.m_fileName, "old.lif");
-    EXPECT_EQ(doc.m_description, " partial\r\n");
-    EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
-    EXPECT_EQ(doc.GetPathName(), path);
-    EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_TRUE(SameBoard(doc.m_current, c.board));
+        EXPECT_EQ(host.ticks, 0);
+        EXPECT_EQ(doc.m_description, c.description);
+        EXPECT_TRUE(host.descriptionOpens.empty());
+        EXPECT_EQ(host.descriptionCloses, closes);
+        EXPECT_FALSE(doc.LastOpenAdopted());
+        EXPECT_EQ(doc.GetPathName(), before);
+        EXPECT_EQ(doc.GetTitle(), "before.lif");
+        EXPECT_EQ(doc.m_filePath, before);
+        EXPECT_EQ(doc.m_fileName, "before.lif");
+        EXPECT_TRUE(doc.SaveMustAsk());
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(Read(path), c.content);
+    }
+}
+
+// A read that dropped cells, or of a file that may be cut short, names the
+// document after the file, but Save must ask before it writes over it; any
+// save is normal again.
+TEST_F(DocumentFiles, AFileTheBoardMayNotHoldWholeIsNamedButSaveMustAsk) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"big.lif", "#Life 1.05\r\n0 0\r\n151 0\r\n"},
+        {"cut.rle", "x = 2, y = 1\n2o"},
+        {"big.rle", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!"},
+    };
+    const std::string whole = Write("whole.lif", kGliderFile);
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.OnOpenDocument(whole));
+        EXPECT_FALSE(doc.SaveMustAsk());
+        const std::string path = Write(name, content);
+
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+
+        EXPECT_TRUE(doc.LastOpenAdopted());
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.GetTitle(), name);
+        EXPECT_EQ(doc.m_fileName, name);
+        EXPECT_TRUE(doc.SaveMustAsk());
+        ASSERT_TRUE(doc.OnSaveDocument((dir / "elsewhere.lif").string()));
+        EXPECT_FALSE(doc.SaveMustAsk());
+    }
 }
 
 TEST_F(DocumentFiles, SavingWritesTheBoardAndEmptiesTheDescription) {

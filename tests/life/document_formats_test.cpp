@@ -101,4 +101,23 @@ TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
     }
 }
 
+// Saved as RLE or plaintext, the description read from the file is written
+// back (Life 1.05 writes none); saving empties it all the same.
+TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
+    const std::string described = "#N Glider\n#C by hand\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"saved.rle", "#C Glider\n#C by hand\n#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"saved.cells", "! Glider\n! by hand\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {"saved.lif", "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n"},
+    };
+    for (const auto& [name, expected] : cases) {
+        ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "glider.rle", described))) << name;
+        ASSERT_EQ(doc.m_description, " Glider\r\n by hand\r\n") << name;
+        const std::string path = (dir / name).string();
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
+        EXPECT_EQ(ReadWholeFile(path), expected) << name;
+        EXPECT_FALSE(doc.HasDescription()) << name;
+    }
+}
+
 }  // namespace

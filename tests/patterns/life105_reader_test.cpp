@@ -66,6 +66,7 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
     const ReadOutcome none = ReadOutcome::NoCells;  // stopped, but the header said it was a pattern file
 
@@ -115,12 +116,16 @@ std::vector<ReadCase> ReadCases() {
         {"RuleN", "#Life 1.05\r\n#N\r\n1 1\r\n", done, {}, {{151, 101}}},
         {"Rule23/3", "#Life 1.05\r\n#R 23/3\r\n1 1\r\n", done, {}, {{151, 101}}},
         {"Rule23/3WithMore", "#Life 1.05\r\n#R 23/3 something\r\n1 1\r\n", done, {}, {{151, 101}}},
+        {"Rule23/3AtTheLineEnd", "#Life 1.05\r\n#R 23/3\r\n#P 0 0\r\n*\r\n", done, {}, {{150, 100}}},
+        {"Rule23/3AndADigit", "#Life 1.05\r\n#R 23/36\r\n1 1\r\n", stop, {UnsupportedRuleMessage("#R 23/36")}, {}},
+        {"Rule23/3AndADigitAfterMore", "#Life 1.05\r\n#R 23/30 or so\r\n1 1\r\n", stop,
+         {UnsupportedRuleMessage("#R 23/30 or so")}, {}},
 
         // List mode.
         {"ListCorners", "#Life 1.05\r\n0 0\r\n-149 -99\r\n150 100\r\n", done, {},
          {{1, 1}, {150, 100}, {300, 200}}},
-        {"ListOutside", "#Life 1.05\r\n151 0\r\n", done, {TooBig}, {}},
-        {"ListJustOutside", "#Life 1.05\r\n-150 0\r\n0 -100\r\n0 101\r\n", done, {TooBig}, {}},
+        {"ListOutside", "#Life 1.05\r\n151 0\r\n", partial, {TooBig}, {}},
+        {"ListJustOutside", "#Life 1.05\r\n-150 0\r\n0 -100\r\n0 101\r\n", partial, {TooBig}, {}},
         {"CellNamedTwice", "#Life 1.05\r\n2 2\r\n2 2\r\n", done, {}, {{152, 102}}},
         {"NumberSyntax",
          "#Life 1.05\r\n0x10 010\r\n-0X1f +007\r\n\t 3-4\r\n08 trailing\r\n5   6 and more 7 8\r\n", done,
@@ -137,10 +142,10 @@ std::vector<ReadCase> ReadCases() {
          "-4294967146 0\r\n"                  // wrapped, X + 150 would be 300
          "0 0x100000064\r\n"                  // 2^32 + 100
          "0 0\r\n",
-         done, {TooBig}, {{150, 100}}},
+         partial, {TooBig}, {{150, 100}}},
 
         // Block mode.
-        {"BlockRightEdge", "#Life 1.05\r\n#P 100 0\r\n" + Repeat('*', 80) + "\r\n", done, {TooBig},
+        {"BlockRightEdge", "#Life 1.05\r\n#P 100 0\r\n" + Repeat('*', 80) + "\r\n", partial, {TooBig},
          RowOfCells(100, 250, 300)},
         {"BlockRowLongerThan80", "#Life 1.05\r\n#P 0 0\r\n" + row100 + "\r\n", done, {},
          {{150, 100}, {229, 100}, {150, 101}, {169, 101}}},
@@ -153,9 +158,9 @@ std::vector<ReadCase> ReadCases() {
         {"BlockNumbersWithoutBlanks", "#Life 1.05\r\n#P-2-0x2\r\n*\r\n", done, {}, {{148, 98}}},
         {"TwoBlocks", "#Life 1.05\r\n#P -149 -99\r\n**\r\n#P 149 100\r\n.*\r\n", done, {},
          {{1, 1}, {2, 1}, {300, 200}}},
-        {"BlockOffTopLeft", "#Life 1.05\r\n#P -151 -100\r\n***\r\n***\r\n", done, {TooBig}, {{1, 1}}},
-        {"BlockWithHugeOrigin", "#Life 1.05\r\n#P 18446744073709551467 0\r\n*\r\n", done, {TooBig}, {}},
-        {"MessagesInOrder", "#P 200 0\r\n*\r\n", done, {WrongHeader, TooBig}, {}},
+        {"BlockOffTopLeft", "#Life 1.05\r\n#P -151 -100\r\n***\r\n***\r\n", partial, {TooBig}, {{1, 1}}},
+        {"BlockWithHugeOrigin", "#Life 1.05\r\n#P 18446744073709551467 0\r\n*\r\n", partial, {TooBig}, {}},
+        {"MessagesInOrder", "#P 200 0\r\n*\r\n", partial, {WrongHeader, TooBig}, {}},
 
         // Description.
         {"DescriptionLines", "#Life 1.05\r\n#D A glider\r\n#D\r\n#N\r\n0 0\r\n", done, {},
@@ -234,7 +239,7 @@ TEST(Life105Reader, HugeInputInBoundedMemory) {
     };
     const std::vector<HugeCase> cases = {
         // One 100 MB block row: 101 rows of 80 cells fit (y 100..200, x 150..229).
-        {"100MB block row", "#Life 1.05\r\n#P 0 0\r\n", Repeat('*', 4096), k100MB / 4096, "\r\n", ReadOutcome::Complete,
+        {"100MB block row", "#Life 1.05\r\n#P 0 0\r\n", Repeat('*', 4096), k100MB / 4096, "\r\n", ReadOutcome::Partial,
          {TooBig}, 101 * 80, true},
         // One 100 MB line of list data: every 80-character piece reads "7 7 ...".
         {"100MB list line", "#Life 1.05\r\n", Bytes("7 7 7 7 7 7 7 7 "), k100MB / 16, "", ReadOutcome::Complete, {}, 1, true},
@@ -243,7 +248,7 @@ TEST(Life105Reader, HugeInputInBoundedMemory) {
         {"100MB description line", "#Life 1.05\r\n#D", Repeat('a', 4096), k100MB / 4096, "\r\n", ReadOutcome::Stopped,
          {BadListLine}, 0, false},
         // Ten million list lines, the last one off the board.
-        {"10M list lines", "#Life 1.05\r\n#N\r\n", "1 -1\r\n", 10'000'000, "400 0", ReadOutcome::Complete,
+        {"10M list lines", "#Life 1.05\r\n#N\r\n", "1 -1\r\n", 10'000'000, "400 0", ReadOutcome::Partial,
          {TooBig}, 1, true},
     };
     const long before = PeakResidentKilobytes();

@@ -17,6 +17,7 @@ const std::string BadLine = kLife106BadLine;
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
     return {
         {"Glider", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", done, {},
@@ -30,7 +31,7 @@ std::vector<ReadCase> ReadCases() {
         {"RuleLines", "#Life 1.06\n#R 23/3\n#R B3/S23\n#R  b3/s23 \n0 0\n", done, {}, {{150, 100}}},
         {"OtherRule", "#Life 1.06\n#D kept\n#R 34/3\n0 0\n", stop, {UnsupportedRuleMessage("#R 34/3")}, {},
          " kept\r\n"},
-        {"OffTheBoard", "#Life 1.06\n151 0\n0 0\n-4294967146 0\n99999999999999999999 0\n", done, {TooBig},
+        {"OffTheBoard", "#Life 1.06\n151 0\n0 0\n-4294967146 0\n99999999999999999999 0\n", partial, {TooBig},
          {{150, 100}}},
         {"LineWithOneNumber", "#Life 1.06\n1 1\n2\n3 3\n", stop, {BadLine}, {{151, 101}}},
         {"HexIsNoNumber", "#Life 1.06\n0x10 0\n", stop, {BadLine}, {}},

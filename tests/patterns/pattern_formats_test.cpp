@@ -78,6 +78,53 @@ TEST(PatternFormats, AStreamThatCannotSeekIsJudgedByItsName) {
     }
 }
 
+// However many comment lines stand before an RLE header, the content
+// decides; a stream that cannot seek is looked into as far as memory allows
+// (RecognizedInput::kLookAheadLimit), and where that shows nothing, its name
+// decides. Memory stays bounded whatever the stream holds.
+TEST(PatternFormats, RleIsRecognisedAfterAnyNumberOfCommentLines) {
+    constexpr uint64_t k100MB = 100u << 20;
+    const std::string comment = "#C " + std::string(60, 'c') + "\n";  // 64 bytes
+    struct Case {
+        const char* name;
+        uint64_t comments;
+        bool seekable;
+        std::string path;
+        std::vector<std::string> messages;
+        std::size_t liveCells;
+    };
+    const std::vector<Case> cases = {
+        {"a few thousand, a file", 5000, true, "", {}, 1},
+        {"a few thousand, a stream that cannot seek", 5000, false, "pattern.lif", {}, 1},
+        {"100 MB of them, a file", k100MB / 64, true, "", {}, 1},
+        {"100 MB of them, a stream that cannot seek, named .rle", k100MB / 64, false, "pattern.rle", {}, 1},
+        {"100 MB of them, a stream that cannot seek, named .lif", k100MB / 64, false, "pattern.lif",
+         {kWrongHeader, kBadListLine}, 0},
+    };
+    const long before = PeakResidentKilobytes();
+    for (const Case& c : cases) {
+        if (c.seekable) {
+            GeneratedStreambuf source("", comment, c.comments, "x = 1, y = 1\no!");
+            std::istream in(&source);
+            EXPECT_EQ(RecognizeFormat(in, c.path), PatternFormat::Rle) << c.name;
+        }
+        GeneratedStreambuf source("", comment, c.comments, "x = 1, y = 1\no!", c.seekable);
+        std::istream in(&source);
+        LifeField board;
+        std::string description;
+        RecordingMessages messages;
+        const ReadOutcome outcome = ReadPattern(in, c.path, board, description, messages);
+        EXPECT_EQ(outcome, c.liveCells == 1 ? ReadOutcome::Complete : ReadOutcome::Stopped) << c.name;
+        EXPECT_EQ(messages.shown, c.messages) << c.name;
+        EXPECT_EQ(LiveCells(board).size(), c.liveCells) << c.name;
+        if (c.liveCells == 1) {
+            EXPECT_EQ(LiveCells(board), (Cells{{150, 100}})) << c.name;
+        }
+        EXPECT_LE(description.size(), 1799u) << c.name;
+    }
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+}
+
 struct Read {
     ReadOutcome outcome;
     Cells cells;
@@ -151,6 +198,39 @@ TEST(PatternFormats, TheExtensionChoosesTheFormatSaved) {
     std::ostringstream out;
     WritePattern(out, LifeField{}, SaveFormat::Plaintext, "/some/where/My glider.cells");
     EXPECT_EQ(out.str(), "!Name: My glider\n");
+}
+
+// RLE and plaintext keep the description: read back, the written file gives
+// the description it was written with, once, whatever it holds.
+TEST(PatternFormats, RleAndPlaintextWritersKeepTheDescription) {
+    std::string full;  // 1,799 characters: 23 lines of 76 and one of 3
+    for (int i = 0; i < 23; ++i) full += std::string(76, static_cast<char>('a' + i)) + "\r\n";
+    full += "end\r\n";
+    ASSERT_EQ(full.size(), 1799u);
+    const std::vector<std::string> descriptions = {
+        " Glider\r\n Found in 1969.\r\n",
+        "Name: Glider\r\nAuthor: Richard K. Guy\r\nwww.conwaylife.com/wiki/Glider\r\n",
+        "\r\n\r\n  blanks, empty lines \r\n\r\n",
+        std::string(78, '#') + "\r\n!Pos=1,2 in words\r\n#CXRLE\r\nx = 1, y = 1\r\n",
+        full,
+    };
+    const LifeField board = BoardWithCells({{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}});
+    for (const auto& [format, path] : {std::pair{SaveFormat::Rle, "g.rle"}, {SaveFormat::Plaintext, "g.cells"}}) {
+        for (const std::string& description : descriptions) {
+            std::string text = description;
+            for (int round = 0; round < 2; ++round) {  // read and saved twice: no line more
+                std::ostringstream out;
+                WritePattern(out, board, format, path, text);
+                std::istringstream in(out.str());
+                LifeField back;
+                RecordingMessages messages;
+                EXPECT_EQ(ReadPattern(in, path, back, text, messages), ReadOutcome::Complete) << out.str();
+                EXPECT_TRUE(messages.shown.empty()) << out.str();
+                EXPECT_EQ(text, description) << out.str();
+                EXPECT_EQ(LiveCells(back), LiveCells(board)) << out.str();
+            }
+        }
+    }
 }
 
 // Written in any format and read back, by its name or by its content alone,

@@ -20,6 +20,7 @@ const std::string BadCharacter = kPlaintextBadCharacter;
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
     const Cells glider = {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}};
     return {
@@ -40,10 +41,13 @@ std::vector<ReadCase> ReadCases() {
         // Placement: centred, or where our position line says.
         {"Position", "!Name: p\n!Pos=-149,-99\nO.O\n", done, {}, {{1, 1}, {3, 1}}, "Name: p\r\n"},
         {"PositionWithBlanks", "!Pos= 10, -5  \nO\n", done, {}, {{160, 95}}},
+        {"PositionBlanksBeforeComma", "!Pos=3 ,4\nO\n", done, {}, {{153, 104}}},
+        {"WholeBoardMovedIn", "O" + std::string(298, '.') + "O\n" + std::string(198, '\n') + "O\n", done, {},
+         {{1, 1}, {300, 1}, {1, 200}}},
         {"NotAPosition", "!Pos=1\n!Pos=1,2x\n!pos=1,2\nO\n", done, {}, {{150, 100}},
          "Pos=1\r\nPos=1,2x\r\npos=1,2\r\n"},
-        {"PositionPartlyOffBoard", "!Pos=150,0\nOO\n", done, {TooBig}, {{300, 100}}},
-        {"WideRowCentredAndCut", std::string(400, 'O') + "\n", done, {TooBig}, RowOfCells(100, 1, 300)},
+        {"PositionPartlyOffBoard", "!Pos=150,0\nOO\n", partial, {TooBig}, {{300, 100}}},
+        {"WideRowCentredAndCut", std::string(400, 'O') + "\n", partial, {TooBig}, RowOfCells(100, 1, 300)},
 
         // Description.
         {"LongCommentCutInPieces", "!" + std::string(100, 'n') + "\nO\n", done, {}, {{150, 100}},
@@ -109,7 +113,7 @@ TEST(PlaintextReader, HugeInputsInBoundedMemory) {
         LifeField board;
         std::string description;
         RecordingMessages messages;
-        EXPECT_EQ(ReadPlaintext(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(ReadPlaintext(in, board, description, messages), ReadOutcome::Partial) << c.name;
         EXPECT_EQ(messages.shown, std::vector<std::string>{TooBig}) << c.name;
         EXPECT_EQ(LiveCells(board), c.cells) << c.name;
         EXPECT_EQ(description, "Name: huge\r\n") << c.name;
@@ -118,9 +122,9 @@ TEST(PlaintextReader, HugeInputsInBoundedMemory) {
     EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
 }
 
-std::string Written(const LifeField& board, const std::string& name) {
+std::string Written(const LifeField& board, const std::string& name, const std::string& description = "") {
     std::ostringstream out;
-    WritePlaintext(out, board, name);
+    WritePlaintext(out, board, name, description);
     return out.str();
 }
 
@@ -129,15 +133,22 @@ TEST(PlaintextWriter, WritesExactFormat) {
         const char* name;
         Cells cells;
         std::string file;
+        std::string description = "";
     };
+    const Cells glider = {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}};
     const std::vector<Case> cases = {
         {"empty", {}, "!Name: empty\n"},
-        {"glider", {{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}},
-         "!Name: glider\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
+        {"glider", glider, "!Name: glider\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
         {"rows", {{1, 1}, {3, 1}, {2, 4}, {300, 200}},
          "!Name: rows\n!Pos=-149,-99\nO.O\n\n\n.O\n" + std::string(195, '\n') + std::string(299, '.') + "O\n"},
+        // A description stands in place of the name line.
+        {"described", glider, "!Name: Glider\n!\n! A small ship.\n!Pos=-1,-1\n.O\n..O\nOOO\n",
+         "Name: Glider\r\n\r\n A small ship.\r\n"},
+        {"described, empty board", {}, "! only words\n", " only words\r\n"},
+        {"line ends of every kind", {}, "!one\n!two\n!three\n!four\n", "one\r\ntwo\nthree\rfour"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Written(BoardWithCells(c.cells), c.name), c.file) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Written(BoardWithCells(c.cells), c.name, c.description), c.file) << c.name;
 }
 
 TEST(PlaintextWriter, NamesStayOneLine) {

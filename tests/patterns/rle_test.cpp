@@ -31,6 +31,7 @@ Cells Glider(int x, int y) { return {{x + 1, y}, {x + 2, y + 1}, {x, y + 2}, {x 
 
 std::vector<ReadCase> ReadCases() {
     const ReadOutcome done = ReadOutcome::Complete;
+    const ReadOutcome partial = ReadOutcome::Partial;
     const ReadOutcome stop = ReadOutcome::Stopped;
 
     std::string alternating;  // 200 items on one line of 200 characters
@@ -69,20 +70,43 @@ std::vector<ReadCase> ReadCases() {
         {"EvenSizeRoundsDown", "x = 4, y = 2\n4o$o2bo!", done, {},
          Joined(RowOfCells(99, 148, 151), {{148, 100}, {151, 100}})},
         {"Position", "#CXRLE Pos=-149,-99 Gen=12\nx = 2, y = 1\n2o!", done, {}, {{1, 1}, {2, 1}}},
-        {"PositionPartlyOffBoard", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!", done, {TooBig}, {{300, 100}}},
+        {"PositionPartlyOffBoard", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o!", partial, {TooBig}, {{300, 100}}},
         {"RunsPastTheRectangle", "x = 2, y = 2\n4o2$o!", done, {}, Joined(RowOfCells(99, 149, 152), {{149, 101}})},
-        {"OtherHashLinesLeftAlone", "#CXRLE Pos=0,0\n#r 34/3\n#P 5 5\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
+        {"PositionBlanksBeforeComma", "#CXRLE Pos=3 ,4\nx = 1, y = 1\no!", done, {}, {{153, 104}}},
+        {"OtherHashLinesLeftAlone", "#CXRLE Pos=0,0\n#R 34/3\n#P 5 5\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
+        // A rectangle that fits the board is moved onto it wholly.
+        {"WholeBoardMovedIn", "x = 300, y = 200\no298bo199$o298bo!", done, {}, {{1, 1}, {300, 1}, {1, 200}, {300, 200}}},
+        {"WiderThanTheBoardStaysCentred", "x = 302, y = 1\no300bo!", partial, {TooBig}, {{300, 100}}},
+        // The bounded plane of this board counts from its own centre.
+        {"BoardGridCentred", "x = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!", done, {}, Glider(150, 100)},
+        {"BoardGridPosition", "#CXRLE Pos=-150,-100\nx = 2, y = 1, rule = B3/S23:P300,200\n2o!", done, {},
+         {{1, 1}, {2, 1}}},
+        {"WholeBoardGrid", "x = 300, y = 200, rule = b3s23:p300,200\no298bo199$o298bo!", done, {},
+         {{1, 1}, {300, 1}, {1, 200}, {300, 200}}},
+        {"BoardGridFromRuleLine", "#r B3/S23:P300,200\nx = 2, y = 1\n2o!", done, {}, {{150, 101}, {151, 101}}},
 
         // Rules.
         {"RuleB3S23", "x = 1, y = 1, rule = B3/S23\no!", done, {}, {{150, 100}}},
         {"RuleMixedCaseWithBlanks", "x = 1, y = 1, rule =  b3/S23 \no!", done, {}, {{150, 100}}},
         {"Rule23/3", "x = 1, y = 1, rule = 23/3\no!", done, {}, {{150, 100}}},
         {"RuleEmpty", "x = 1, y = 1, rule =\no!", done, {}, {{150, 100}}},
+        {"RuleBlank", "x = 1, y = 1, rule =  \t \no!", done, {}, {{150, 100}}},
+        {"RuleLife", "x = 1, y = 1, rule = Life\no!", done, {}, {{150, 100}}},
+        {"RuleLifeUpperCase", "x = 1, y = 1, rule =  LIFE \no!", done, {}, {{150, 100}}},
+        {"RuleSurvivalFirst", "x = 1, y = 1, rule = S23/B3\no!", done, {}, {{150, 100}}},
+        {"RuleWithoutSlash", "x = 1, y = 1, rule = b3s23\no!", done, {}, {{150, 100}}},
+        {"RuleWithoutSlashSurvivalFirst", "x = 1, y = 1, rule = S23B3\no!", done, {}, {{150, 100}}},
+        {"RuleLineLife", "#r B3/S23\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
         {"OtherRule", "#C kept\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", stop, {RuleMessage("B36/S23")}, {},
          " kept\r\n"},
-        {"SurvivalFirst", "x = 3, y = 3, rule = S23/B3\nbo$2bo$3o!", stop, {RuleMessage("S23/B3")}, {}},
-        {"BoundedPlane", "x = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!", stop,
-         {RuleMessage("B3/S23:P300,200")}, {}},
+        {"OtherRuleWithoutSlash", "x = 1, y = 1, rule = b36s23\no!", stop, {RuleMessage("b36s23")}, {}},
+        {"OtherRuleOnTheBoardGrid", "x = 1, y = 1, rule = B36/S23:P300,200\no!", stop,
+         {RuleMessage("B36/S23:P300,200")}, {}},
+        {"OtherGridSize", "x = 1, y = 1, rule = B3/S23:P200,100\no!", stop, {RuleMessage("B3/S23:P200,100")}, {}},
+        {"Torus", "x = 1, y = 1, rule = B3/S23:T300,200\no!", stop, {RuleMessage("B3/S23:T300,200")}, {}},
+        {"OtherRuleLine", "#C kept\n#r 34/34\nx = 1, y = 1\no!", stop, {RuleMessage("34/34")}, {}, " kept\r\n"},
+        {"OtherRuleLineBesideLifeHeader", "#r 34/34\nx = 1, y = 1, rule = B3/S23\no!", stop,
+         {RuleMessage("34/34")}, {}},
 
         // Description.
         {"LongCommentCutInPieces", "#C" + std::string(100, 'q') + "\nx = 0, y = 0\n!", done, {}, {},
@@ -96,15 +120,15 @@ std::vector<ReadCase> ReadCases() {
         {"HeaderWithoutNumbers", "x = , y = \no!", stop, {BadHeader}, {}},
         {"HeaderWithoutY", "x = 3\no!", stop, {BadHeader}, {}},
         {"HeaderNegative", "x = -3, y = 1\no!", stop, {BadHeader}, {}},
-        {"MissingEnd", "x = 3, y = 3\nbo$2bo$3o", done, {NoEnd}, Glider(149, 99)},
-        {"MissingEndAndTooBig", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o", done, {NoEnd, TooBig}, {{300, 100}}},
+        {"MissingEnd", "x = 3, y = 3\nbo$2bo$3o", partial, {NoEnd}, Glider(149, 99)},
+        {"MissingEndAndTooBig", "#CXRLE Pos=150,0\nx = 2, y = 1\n2o", partial, {NoEnd, TooBig}, {{300, 100}}},
         {"BinaryBytes", "x = 2, y = 1\no\x01\xffo!", stop, {BadCharacter}, {{149, 100}}},
         {"NulByte", Bytes("x = 2, y = 1\no\0o!"), stop, {BadCharacter}, {{149, 100}}},
-        {"HugeLiveCount", "x = 1, y = 1\n4000000000o!", done, {TooBig}, RowOfCells(100, 150, 300)},
-        {"HugeDeadCount", "x = 1, y = 1\n4000000000bo$o!", done, {TooBig}, {{150, 101}}},
-        {"HugeRowSkip", "x = 1, y = 1\n4000000000$o!", done, {TooBig}, {}},
-        {"CountPast64Bits", "x = 1, y = 1\n99999999999999999999999999bo$o!", done, {TooBig}, {{150, 101}}},
-        {"HugeRectangle", "x = 4000000000, y = 4000000000\no!", done, {TooBig}, {}},
+        {"HugeLiveCount", "x = 1, y = 1\n4000000000o!", partial, {TooBig}, RowOfCells(100, 150, 300)},
+        {"HugeDeadCount", "x = 1, y = 1\n4000000000bo$o!", partial, {TooBig}, {{150, 101}}},
+        {"HugeRowSkip", "x = 1, y = 1\n4000000000$o!", partial, {TooBig}, {}},
+        {"CountPast64Bits", "x = 1, y = 1\n99999999999999999999999999bo$o!", partial, {TooBig}, {{150, 101}}},
+        {"HugeRectangle", "x = 4000000000, y = 4000000000\no!", partial, {TooBig}, {}},
     };
 }
 
@@ -160,7 +184,9 @@ TEST(RleReader, HugeInputsInBoundedMemory) {
         LifeField board;
         std::string description;
         RecordingMessages messages;
-        EXPECT_EQ(ReadRle(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(ReadRle(in, board, description, messages),
+                  c.messages.empty() ? ReadOutcome::Complete : ReadOutcome::Partial)
+            << c.name;
         EXPECT_EQ(messages.shown, c.messages) << c.name;
         EXPECT_EQ(LiveCells(board).size(), c.liveCells) << c.name;
         EXPECT_LE(description.size(), 1799u) << c.name;
@@ -169,9 +195,9 @@ TEST(RleReader, HugeInputsInBoundedMemory) {
     EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
 }
 
-std::string Written(const LifeField& board) {
+std::string Written(const LifeField& board, const std::string& description = "") {
     std::ostringstream out;
-    WriteRle(out, board);
+    WriteRle(out, board, description);
     return out.str();
 }
 
@@ -180,6 +206,7 @@ TEST(RleWriter, WritesExactFormat) {
         const char* name;
         Cells cells;
         std::string file;
+        std::string description = "";
     };
     const std::vector<Case> cases = {
         {"empty board", {}, "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n"},
@@ -187,11 +214,17 @@ TEST(RleWriter, WritesExactFormat) {
         {"empty rows and trailing dead cells", {{1, 1}, {3, 1}, {2, 4}},
          "#CXRLE Pos=-149,-99\nx = 3, y = 4, rule = B3/S23\nobo3$bo!\n"},
         {"a whole row", RowOfCells(200, 1, 300), "#CXRLE Pos=-149,100\nx = 300, y = 1, rule = B3/S23\n300o!\n"},
+        // The description as comment lines, the position line after them.
+        {"described", Glider(149, 99),
+         "#C Glider\n#C\n#C A small ship.\n#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
+         " Glider\r\n\r\n A small ship.\r\n"},
+        {"line ends of every kind", {}, "#Cone\n#Ctwo\n#Cthree\n#Cfour\n#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n",
+         "one\r\ntwo\nthree\rfour"},
     };
     for (const Case& c : cases) {
         LifeField board = BoardWithCells(c.cells);
         board.tick = 9;
-        EXPECT_EQ(Written(board), c.file) << c.name;
+        EXPECT_EQ(Written(board, c.description), c.file) << c.name;
     }
 }
 
