@@ -79,13 +79,17 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     // Everything is written to memory first, so that a failing save changes
     // nothing: not the old file, not the description, not the flags.
     std::ostringstream out;
-    WritePattern(out, m_current, SaveFormatForPath(path), path, m_description);
+    const SaveFormat format = SaveFormatForPath(path);
+    WritePattern(out, m_current, format, path, m_description);
     std::string error;
     if (!WriteFileReplacing(path, out.str(), error)) {
         m_host.ShowMessage(FileProblem("Cannot save file!", error, path));
         return false;
     }
-    m_description.clear();
+    // A Life 1.05 file carries no description, so saving one empties it.
+    // RLE and plaintext files keep it as comments: it stays, and the next
+    // save writes it again.
+    if (format == SaveFormat::Life105) m_description.clear();
     SetModifiedFlag(false);
     m_pathName = path;
     m_saveMustAsk = false;

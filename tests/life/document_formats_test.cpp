@@ -102,7 +102,8 @@ TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
 }
 
 // Saved as RLE or plaintext, the description read from the file is written
-// back (Life 1.05 writes none); saving empties it all the same.
+// back and stays, so that saving again keeps it too; Life 1.05 writes none
+// and saving empties it.
 TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
     const std::string described = "#N Glider\n#C by hand\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -116,7 +117,10 @@ TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
         const std::string path = (dir / name).string();
         ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), expected) << name;
-        EXPECT_FALSE(doc.HasDescription()) << name;
+        const bool keeps = name != "saved.lif";
+        EXPECT_EQ(doc.HasDescription(), keeps) << name;
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
+        EXPECT_EQ(ReadWholeFile(path), expected) << name << ", saved twice";
     }
 }
 
