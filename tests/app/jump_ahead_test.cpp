@@ -3,6 +3,7 @@
 // dialog, and when the command may run.
 
 #include "app/GLJumpDlg.h"
+#include "app/LateClickGuard.h"
 #include "app/StatusPane.h"
 #include "app/support/ModalDialogs.h"
 #include "life/JumpAhead.h"
@@ -50,6 +51,21 @@ protected:
     int JumpFromMenu(int generations) {
         return Jump([this] { Act(ID_EVOLVE_JUMP_AHEAD)->trigger(); }, generations);
     }
+    // A pentadecathlon in the middle: period 15, so a jump runs chunk by
+    // chunk and 100,000,000 generations take seconds.
+    void PutPentadecathlon() {
+        for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+                 {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
+                 {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
+            Doc().SetCell(x, y, 1);
+    }
+    // A mouse event as the window system delivers it, at a point of the board view.
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* board = View().viewport();
+        QMouseEvent event(type, at, board->mapToGlobal(at), button, held, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(board, &event);  // sendEvent would take it for the program's own
+    }
 };
 
 TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoes) {
@@ -96,12 +112,7 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
 }
 
 TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
-    // A pentadecathlon in the middle: period 15, so the jump runs chunk by
-    // chunk and 100,000,000 generations take seconds.
-    for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-             {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
-             {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
-        Doc().SetCell(x, y, 1);
+    PutPentadecathlon();
     const auto before = std::make_unique<LifeField>(Doc().m_current);
 
     int shownAt = -1;
@@ -123,6 +134,50 @@ TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
 
     Act(ID_EDIT_UNDO)->trigger();
     EXPECT_TRUE(SameCells(Doc().m_current, *before));
+}
+
+// The progress dialog may close by itself just as the user clicks on it; the
+// click then arrives at the board where the dialog was.
+TEST_F(JumpAheadTest, AClickMeantForTheProgressDialogNeverReachesTheBoard) {
+    PutPentadecathlon();
+    QPoint cancelAt;  // on the screen
+    QPoint besideAt;
+    modal::WhileModal<QProgressDialog>([this] { JumpFromMenu(100'000'000); },
+                                       [&](QProgressDialog* progress) {
+                                           auto* cancel = progress->findChild<QPushButton*>();
+                                           cancelAt = cancel->mapToGlobal(cancel->rect().center());
+                                           besideAt = progress->mapToGlobal(QPoint(-20, progress->height() / 2));
+                                           progress->cancel();
+                                       });
+    const int32_t done = Doc().GetTick();
+    ASSERT_GT(done, 0);
+    const auto jumped = std::make_unique<LifeField>(Doc().m_current);
+    const QPoint at = View().viewport()->mapFromGlobal(cancelAt);
+    ASSERT_TRUE(View().viewport()->rect().contains(at));
+    const BoardCell cell = View().PointToCell(at);
+    ASSERT_EQ(Doc().GetCell(cell.x, cell.y), 0);
+
+    // Pressed at once where Cancel was, then dragged and released.
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPoint(-30, 0), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at + QPoint(-30, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(SameCells(Doc().m_current, *jumped));
+    EXPECT_EQ(Doc().GetTick(), done);
+    EXPECT_EQ(Frame().History().Buckets().back().lastTick, done);
+
+    // Beside where the dialog was the board takes clicks at once, and where
+    // it was once the moment is over.
+    const QPoint beside = View().viewport()->mapFromGlobal(besideAt);
+    ASSERT_TRUE(View().viewport()->rect().contains(beside));
+    const BoardCell besideCell = View().PointToCell(beside);
+    ASSERT_EQ(Doc().GetCell(besideCell.x, besideCell.y), 0);
+    Mouse(QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Doc().GetCell(besideCell.x, besideCell.y), 1);
+    QTest::qWait(kLateClickMs + 50);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Doc().GetCell(cell.x, cell.y), 1);
 }
 
 TEST_F(JumpAheadTest, CtrlJAsksWhileTheBoardIsStoppedAndNothingRunsItDuringARun) {
