@@ -188,8 +188,9 @@ void CMainFrame::CreateStatusBar() {
     // Wide enough for a long run from the start: the panes do not move while
     // the count gets more digits.
     m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
-    // The most cells a board holds: the pane never changes its width.
-    m_populationPane = new StatusPane(QStringLiteral("60000 cells"), bar);
+    // The most cells a board holds, with the longest period a run settles
+    // into: the pane never changes its width.
+    m_populationPane = new StatusPane(PopulationText(60000, SettleDetector::kMaxPeriod), bar);
     // It changes with nearly every generation: painted as often as the board.
     m_populationPane->PaintAtMostEvery(GLView::kFrameMs);
     bar->addPermanentWidget(m_modePane);
@@ -219,7 +220,8 @@ void CMainFrame::CreatePlotDock() {
 
 void CMainFrame::ShowPopulation() {
     const int population = m_doc.Population();
-    m_populationPane->SetText(QStringLiteral("%1 cells").arg(population, 5));
+    const auto& settled = m_doc.Settled();
+    m_populationPane->SetText(PopulationText(population, settled ? settled->period : 0));
     if (m_doc.BoardsSet() != m_historySince) {  // a new board: a new plot
         m_history.Clear();
         m_historySince = m_doc.BoardsSet();

@@ -68,7 +68,8 @@ public:
     StatusPane* ModePane() const { return m_modePane; }
     StatusPane* TicksPane() const { return m_ticksPane; }
     StatusPane* PopulationPane() const { return m_populationPane; }
-    // "Settled at tick G, period P" in the message pane.
+    // "Settled at tick G, period P" in the message pane, until another
+    // message takes its place; the population pane keeps the period.
     void ShowSettled(int32_t tick, int period);
 
     // The population plot (View > Population Plot) and what it shows.

@@ -93,6 +93,9 @@ public:
     // the host once; with this set it also stops the run there.
     void SetStopWhenSettled(bool stop) { m_stopWhenSettled = stop; }
     bool StopsWhenSettled() const { return m_stopWhenSettled; }
+    // Where the watched run settled, until the board changes other than by
+    // a generation; nothing before a run has settled.
+    const std::optional<SettledAt>& Settled() const { return m_settling.Settled(); }
 
     // --- buffers and seeding ---
     void OnUndo();

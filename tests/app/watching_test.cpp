@@ -25,6 +25,7 @@ TEST_F(WatchingTest, ThePopulationPaneFollowsEditsAndGenerationsWithoutMoving) {
     const QFontMetrics fm = Frame().PopulationPane()->fontMetrics();
     const int width = Frame().PopulationPane()->width();
     EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("60000 cells")));
+    EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("60000 cells, period 1000")));
 
     Frame().OnCommand(ID_RANDOM_50);
     EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().m_current)));
@@ -57,6 +58,16 @@ TEST_F(WatchingTest, ASettledRunIsToldAndStopsWhenAskedWhichTheSettingsKeep) {
     EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(Doc().GetTick(), 2);
     EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Settled at tick 0, period 2"));
+    // The population pane keeps the period in view when the message pane
+    // shows a menu item's prompt, until the board is edited.
+    EXPECT_EQ(PopulationPane(), QStringLiteral("3 cells, period 2"));
+    Act(ID_FILE_OPEN)->showStatusText(&Frame());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), Act(ID_FILE_OPEN)->statusTip());
+    Frame().OnIdle();
+    EXPECT_EQ(PopulationPane(), QStringLiteral("3 cells, period 2"));
+    View().Editor().OnLButtonDown({20, 20});
+    Frame().OnIdle();
+    EXPECT_EQ(PopulationPane(), QStringLiteral("4 cells"));
 
     // The choice outlives the program.
     GLApp again(Path(QStringLiteral("settings.ini")));
