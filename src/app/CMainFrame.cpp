@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,6 +223,16 @@ void CMainFrame::ShowPopulation() {
     const int population = m_doc.Population();
     const auto& settled = m_doc.Settled();
     m_populationPane->SetText(PopulationText(population, settled ? settled->period : 0));
+    // The undo board is the board as it was: it takes the history so far
+    // along, and Undo brings it back with the board.
+    if (m_doc.UndoSnapshots() != m_undoSnapshotsSeen) {
+        m_undoSnapshotsSeen = m_doc.UndoSnapshots();
+        m_undoHistory = m_history;
+    }
+    if (m_doc.Undos() != m_undosSeen) {
+        m_undosSeen = m_doc.Undos();
+        std::swap(m_history, m_undoHistory);
+    }
     if (m_doc.BoardsSet() != m_historySince) {  // a new board: a new plot
         m_history.Clear();
         m_historySince = m_doc.BoardsSet();

@@ -88,6 +88,12 @@ public:
     // board since it was set starts again when this changes.
     uint32_t BoardsSet() const { return m_boardsSet; }
 
+    // Count the undo snapshots taken and the times Undo swapped the board
+    // with its snapshot: what keeps a record of the board (the population
+    // plot) keeps one for the snapshot too and swaps them along.
+    uint32_t UndoSnapshots() const { return m_undoSnapshots; }
+    uint32_t Undos() const { return m_undos; }
+
     // While Go! or Slow Motion runs, the document watches for the board to
     // settle (a still life or an oscillator of period up to 1,000) and tells
     // the host once; with this set it also stops the run there.
@@ -182,6 +188,8 @@ private:
     int m_loopDepth = 0;
     int m_population = 0;
     uint32_t m_boardsSet = 0;
+    uint32_t m_undoSnapshots = 0;
+    uint32_t m_undos = 0;
     bool m_stopWhenSettled = false;
     SettleDetector m_settling;
     std::string m_pathName;

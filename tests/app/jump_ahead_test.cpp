@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -109,6 +110,32 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
     EXPECT_TRUE(SameCells(Doc().m_current, *before));
     EXPECT_TRUE(SameCells(Doc().m_undo, *undo));
     EXPECT_TRUE(messages.empty());
+}
+
+// What the plot shows of a history: each bucket's ticks and populations.
+std::vector<std::array<int, 5>> Shown(const PopulationHistory& history) {
+    std::vector<std::array<int, 5>> shown;
+    for (const auto& b : history.Buckets()) shown.push_back({b.firstTick, b.lastTick, b.min, b.max, b.last});
+    return shown;
+}
+
+TEST_F(JumpAheadTest, UndoOfAJumpBringsBackThePlotUpToTheRestoredTick) {
+    Frame().OnCommand(ID_RANDOM_40);
+    RunGo(30, [&] { ClickToolbar(ID_EVOLVE_STOP); });
+    const int32_t tick = Doc().GetTick();
+    const auto run = Shown(Frame().History());
+    ASSERT_EQ(run.back()[1], tick);
+
+    JumpFromMenu(1000);
+    const auto jumped = Shown(Frame().History());
+    EXPECT_EQ(jumped.back()[1], tick + 1000);
+    Act(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().GetTick(), tick);
+    EXPECT_EQ(Shown(Frame().History()), run);
+    // Undo again brings the jump back, and its plot.
+    Act(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().GetTick(), tick + 1000);
+    EXPECT_EQ(Shown(Frame().History()), jumped);
 }
 
 TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
