@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -215,6 +216,11 @@ void CMainFrame::CreatePlotDock() {
     m_plotDock->setWidget(m_plot);
     addDockWidget(Qt::BottomDockWidgetArea, m_plotDock);
     m_plotDock->hide();
+    // Shown the first time, it takes at most a quarter of the window's height.
+    connect(
+        m_plotDock, &QDockWidget::visibilityChanged, this,
+        [this] { resizeDocks({m_plotDock}, {std::min(m_plotDock->sizeHint().height(), height() / 4)}, Qt::Vertical); },
+        Qt::SingleShotConnection);
     // Closed by its own close box: the check mark follows.
     connect(m_plotDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommandUI(); });
 }
