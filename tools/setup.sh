@@ -5,12 +5,13 @@
 # dpkg-dev brings dpkg-shlibdeps, from which the Debian package takes its
 # dependencies; the package test reads the pages with man-db's man and checks
 # the package with lintian. libx11-dev: the status bar reads the keyboard's
-# lock indicators through the X connection Qt already holds. zlib1g-dev:
+# lock indicators through the X connection Qt already holds; xvfb: the test
+# of that reading sets the locks of an X server of its own. zlib1g-dev:
 # pictures are written as PNG through zlib, which keeps Qt out of
 # petrisso-cli.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
-  qt6-base-dev libgl-dev libx11-dev zlib1g-dev
+  qt6-base-dev libgl-dev libx11-dev xvfb zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils
