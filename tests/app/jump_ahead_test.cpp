@@ -13,6 +13,8 @@
 #include "support/AppHarness.h"
 #include "view/support/OnScreen.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -161,6 +163,26 @@ TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
 
     Act(ID_EDIT_UNDO)->trigger();
     EXPECT_TRUE(SameCells(Doc().m_current, *before));
+}
+
+// The window closed during a jump (its close box, the session ending): the
+// jump stops at the end of the chunk under way, not 100,000,000 generations on.
+TEST_F(JumpAheadTest, AJumpStopsWhenTheWindowCloses) {
+    PutPentadecathlon();
+    int32_t atClose = -1;
+    QElapsedTimer clock;
+    modal::WhileModal<QProgressDialog>([this] { JumpFromMenu(100'000'000); },
+                                       [&](QProgressDialog* progress) {
+                                           atClose = progress->value();  // the generations done
+                                           clock.start();
+                                           // As the window's close box sends it.
+                                           QCoreApplication::postEvent(Frame().windowHandle(), new QCloseEvent);
+                                       });
+    EXPECT_TRUE(Doc().IsClosed());
+    EXPECT_FALSE(Frame().isVisible());
+    ASSERT_GE(atClose, 0);
+    EXPECT_LE(Doc().GetTick() - atClose, int32_t(kJumpChunk));
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 // The progress dialog may close by itself just as the user clicks on it; the
