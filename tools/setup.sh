@@ -6,12 +6,13 @@
 # dependencies; the package test reads the pages with man-db's man, checks
 # the package with lintian and asks libglib2.0-bin's gio which type the
 # desktop gives each pattern file. libx11-dev: the status bar reads the
-# keyboard's lock indicators through the X connection Qt already holds.
+# keyboard's lock indicators through the X connection Qt already holds;
+# xvfb: the test of that reading sets the locks of an X server of its own.
 # zlib1g-dev: pictures are written as PNG through zlib, which keeps Qt out of
 # petrisso-cli.
 PETRISSO_PACKAGES=(
   g++ cmake make pkgconf
-  qt6-base-dev libgl-dev libx11-dev zlib1g-dev
+  qt6-base-dev libgl-dev libx11-dev xvfb zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils shared-mime-info poppler-utils

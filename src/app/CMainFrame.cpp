@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,8 +190,9 @@ void CMainFrame::CreateStatusBar() {
     // Wide enough for a long run from the start: the panes do not move while
     // the count gets more digits.
     m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
-    // The most cells a board holds: the pane never changes its width.
-    m_populationPane = new StatusPane(QStringLiteral("60000 cells"), bar);
+    // The most cells a board holds, with the longest period a run settles
+    // into: the pane never changes its width.
+    m_populationPane = new StatusPane(PopulationText(60000, SettleDetector::kMaxPeriod), bar);
     // It changes with nearly every generation: painted as often as the board.
     m_populationPane->PaintAtMostEvery(GLView::kFrameMs);
     bar->addPermanentWidget(m_modePane);
@@ -213,13 +216,29 @@ void CMainFrame::CreatePlotDock() {
     m_plotDock->setWidget(m_plot);
     addDockWidget(Qt::BottomDockWidgetArea, m_plotDock);
     m_plotDock->hide();
+    // Shown the first time, it takes at most a quarter of the window's height.
+    connect(
+        m_plotDock, &QDockWidget::visibilityChanged, this,
+        [this] { resizeDocks({m_plotDock}, {std::min(m_plotDock->sizeHint().height(), height() / 4)}, Qt::Vertical); },
+        Qt::SingleShotConnection);
     // Closed by its own close box: the check mark follows.
     connect(m_plotDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommandUI(); });
 }
 
 void CMainFrame::ShowPopulation() {
     const int population = m_doc.Population();
-    m_populationPane->SetText(QStringLiteral("%1 cells").arg(population, 5));
+    const auto& settled = m_doc.Settled();
+    m_populationPane->SetText(PopulationText(population, settled ? settled->period : 0));
+    // The undo board is the board as it was: it takes the history so far
+    // along, and Undo brings it back with the board.
+    if (m_doc.UndoSnapshots() != m_undoSnapshotsSeen) {
+        m_undoSnapshotsSeen = m_doc.UndoSnapshots();
+        m_undoHistory = m_history;
+    }
+    if (m_doc.Undos() != m_undosSeen) {
+        m_undosSeen = m_doc.Undos();
+        std::swap(m_history, m_undoHistory);
+    }
     if (m_doc.BoardsSet() != m_historySince) {  // a new board: a new plot
         m_history.Clear();
         m_historySince = m_doc.BoardsSet();

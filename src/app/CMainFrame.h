@@ -68,7 +68,8 @@ public:
     StatusPane* ModePane() const { return m_modePane; }
     StatusPane* TicksPane() const { return m_ticksPane; }
     StatusPane* PopulationPane() const { return m_populationPane; }
-    // "Settled at tick G, period P" in the message pane.
+    // "Settled at tick G, period P" in the message pane, until another
+    // message takes its place; the population pane keeps the period.
     void ShowSettled(int32_t tick, int period);
 
     // The population plot (View > Population Plot) and what it shows.
@@ -143,6 +144,9 @@ private:
     PopulationPlot* m_plot = nullptr;
     PopulationHistory m_history;
     uint32_t m_historySince = 0;  // the document's BoardsSet() it began with
+    PopulationHistory m_undoHistory;  // the history of the document's undo board
+    uint32_t m_undoSnapshotsSeen = 0;
+    uint32_t m_undosSeen = 0;
     std::array<StatusPane*, 3> m_indicators{};
     LockKeyReader m_lockKeys = ReadLockKeys;
     bool m_ticksChanged = false;  // since the last refresh

@@ -1,6 +1,7 @@
 #include "app/JumpAheadCommand.h"
 
 #include "app/GLJumpDlg.h"
+#include "app/LateClickGuard.h"
 #include "life/GLDoc.h"
 
 #include <QLocale>
@@ -17,10 +18,14 @@ void RunJumpAhead(QWidget* parent, GLDoc& doc, int& generations) {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(kJumpProgressAfterMs);
     progress.setValue(0);  // the clock for showing the dialog starts here
+    QRect shownAt;  // where the dialog was last seen
     doc.OnJumpAhead(static_cast<uint64_t>(generations), [&](uint64_t done) {
         // Once the dialog shows, this also runs the waiting events: repaints,
         // a click on Cancel.
         progress.setValue(static_cast<int>(done));
+        if (progress.isVisible()) shownAt = progress.frameGeometry();
         return !progress.wasCanceled() && !doc.IsClosed();
     });
+    // The dialog has gone, perhaps by itself just as the user clicked on it.
+    if (parent && shownAt.isValid()) DropLateClicks(*parent->window(), shownAt);
 }

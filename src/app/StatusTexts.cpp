@@ -9,6 +9,12 @@ std::string FormatTicks(int32_t tick) {
     return buf;
 }
 
+QString PopulationText(int population, int period) {
+    QString text = QStringLiteral("%1 cells").arg(population, 5);
+    if (period > 0) text += QStringLiteral(", period %1").arg(period);
+    return text;
+}
+
 QString PaneText(const std::string& text) {
     std::string_view v(text);
     while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.remove_suffix(1);

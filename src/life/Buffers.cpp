@@ -20,6 +20,7 @@ int GLDoc::NextRandom() {
 
 void GLDoc::OnUndo() {
     SwapBoards(m_current, m_undo);
+    ++m_undos;
     FinishBoardChange();
 }
 

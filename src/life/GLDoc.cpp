@@ -7,7 +7,10 @@
 
 GLDoc::GLDoc(DocHost& host) : m_host(host) {}
 
-void GLDoc::SaveUndo() { m_undo = m_current; }
+void GLDoc::SaveUndo() {
+    m_undo = m_current;
+    ++m_undoSnapshots;
+}
 
 void GLDoc::ShowTicks() {
     // Every change of the whole board, and every press of the mouse, ends

@@ -89,11 +89,20 @@ public:
     // board since it was set starts again when this changes.
     uint32_t BoardsSet() const { return m_boardsSet; }
 
+    // Count the undo snapshots taken and the times Undo swapped the board
+    // with its snapshot: what keeps a record of the board (the population
+    // plot) keeps one for the snapshot too and swaps them along.
+    uint32_t UndoSnapshots() const { return m_undoSnapshots; }
+    uint32_t Undos() const { return m_undos; }
+
     // While Go! or Slow Motion runs, the document watches for the board to
     // settle (a still life or an oscillator of period up to 1,000) and tells
     // the host once; with this set it also stops the run there.
     void SetStopWhenSettled(bool stop) { m_stopWhenSettled = stop; }
     bool StopsWhenSettled() const { return m_stopWhenSettled; }
+    // Where the watched run settled, until the board changes other than by
+    // a generation; nothing before a run has settled.
+    const std::optional<SettledAt>& Settled() const { return m_settling.Settled(); }
 
     // --- buffers and seeding ---
     void OnUndo();
@@ -191,6 +200,8 @@ private:
     int m_loopDepth = 0;
     int m_population = 0;
     uint32_t m_boardsSet = 0;
+    uint32_t m_undoSnapshots = 0;
+    uint32_t m_undos = 0;
     bool m_stopWhenSettled = false;
     SettleDetector m_settling;
     std::string m_pathName;

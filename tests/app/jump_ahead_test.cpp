@@ -3,6 +3,7 @@
 // dialog, and when the command may run.
 
 #include "app/GLJumpDlg.h"
+#include "app/LateClickGuard.h"
 #include "app/StatusPane.h"
 #include "app/support/ModalDialogs.h"
 #include "life/JumpAhead.h"
@@ -12,10 +13,13 @@
 #include "support/AppHarness.h"
 #include "view/support/OnScreen.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -49,6 +53,21 @@ protected:
     }
     int JumpFromMenu(int generations) {
         return Jump([this] { Act(ID_EVOLVE_JUMP_AHEAD)->trigger(); }, generations);
+    }
+    // A pentadecathlon in the middle: period 15, so a jump runs chunk by
+    // chunk and 100,000,000 generations take seconds.
+    void PutPentadecathlon() {
+        for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+                 {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
+                 {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
+            Doc().SetCell(x, y, 1);
+    }
+    // A mouse event as the window system delivers it, at a point of the board view.
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* board = View().viewport();
+        QMouseEvent event(type, at, board->mapToGlobal(at), button, held, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(board, &event);  // sendEvent would take it for the program's own
     }
 };
 
@@ -95,13 +114,34 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
     EXPECT_TRUE(messages.empty());
 }
 
+// What the plot shows of a history: each bucket's ticks and populations.
+std::vector<std::array<int, 5>> Shown(const PopulationHistory& history) {
+    std::vector<std::array<int, 5>> shown;
+    for (const auto& b : history.Buckets()) shown.push_back({b.firstTick, b.lastTick, b.min, b.max, b.last});
+    return shown;
+}
+
+TEST_F(JumpAheadTest, UndoOfAJumpBringsBackThePlotUpToTheRestoredTick) {
+    Frame().OnCommand(ID_RANDOM_40);
+    RunGo(30, [&] { ClickToolbar(ID_EVOLVE_STOP); });
+    const int32_t tick = Doc().GetTick();
+    const auto run = Shown(Frame().History());
+    ASSERT_EQ(run.back()[1], tick);
+
+    JumpFromMenu(1000);
+    const auto jumped = Shown(Frame().History());
+    EXPECT_EQ(jumped.back()[1], tick + 1000);
+    Act(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().GetTick(), tick);
+    EXPECT_EQ(Shown(Frame().History()), run);
+    // Undo again brings the jump back, and its plot.
+    Act(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().GetTick(), tick + 1000);
+    EXPECT_EQ(Shown(Frame().History()), jumped);
+}
+
 TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
-    // A pentadecathlon in the middle: period 15, so the jump runs chunk by
-    // chunk and 100,000,000 generations take seconds.
-    for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-             {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
-             {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
-        Doc().SetCell(x, y, 1);
+    PutPentadecathlon();
     const auto before = std::make_unique<LifeField>(Doc().m_current);
 
     int shownAt = -1;
@@ -123,6 +163,70 @@ TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
 
     Act(ID_EDIT_UNDO)->trigger();
     EXPECT_TRUE(SameCells(Doc().m_current, *before));
+}
+
+// The window closed during a jump (its close box, the session ending): the
+// jump stops at the end of the chunk under way, not 100,000,000 generations on.
+TEST_F(JumpAheadTest, AJumpStopsWhenTheWindowCloses) {
+    PutPentadecathlon();
+    int32_t atClose = -1;
+    QElapsedTimer clock;
+    modal::WhileModal<QProgressDialog>([this] { JumpFromMenu(100'000'000); },
+                                       [&](QProgressDialog* progress) {
+                                           atClose = progress->value();  // the generations done
+                                           clock.start();
+                                           // As the window's close box sends it.
+                                           QCoreApplication::postEvent(Frame().windowHandle(), new QCloseEvent);
+                                       });
+    EXPECT_TRUE(Doc().IsClosed());
+    EXPECT_FALSE(Frame().isVisible());
+    ASSERT_GE(atClose, 0);
+    EXPECT_LE(Doc().GetTick() - atClose, int32_t(kJumpChunk));
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// The progress dialog may close by itself just as the user clicks on it; the
+// click then arrives at the board where the dialog was.
+TEST_F(JumpAheadTest, AClickMeantForTheProgressDialogNeverReachesTheBoard) {
+    PutPentadecathlon();
+    QPoint cancelAt;  // on the screen
+    QPoint besideAt;
+    modal::WhileModal<QProgressDialog>([this] { JumpFromMenu(100'000'000); },
+                                       [&](QProgressDialog* progress) {
+                                           auto* cancel = progress->findChild<QPushButton*>();
+                                           cancelAt = cancel->mapToGlobal(cancel->rect().center());
+                                           besideAt = progress->mapToGlobal(QPoint(-20, progress->height() / 2));
+                                           progress->cancel();
+                                       });
+    const int32_t done = Doc().GetTick();
+    ASSERT_GT(done, 0);
+    const auto jumped = std::make_unique<LifeField>(Doc().m_current);
+    const QPoint at = View().viewport()->mapFromGlobal(cancelAt);
+    ASSERT_TRUE(View().viewport()->rect().contains(at));
+    const BoardCell cell = View().PointToCell(at);
+    ASSERT_EQ(Doc().GetCell(cell.x, cell.y), 0);
+
+    // Pressed at once where Cancel was, then dragged and released.
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPoint(-30, 0), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at + QPoint(-30, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(SameCells(Doc().m_current, *jumped));
+    EXPECT_EQ(Doc().GetTick(), done);
+    EXPECT_EQ(Frame().History().Buckets().back().lastTick, done);
+
+    // Beside where the dialog was the board takes clicks at once, and where
+    // it was once the moment is over.
+    const QPoint beside = View().viewport()->mapFromGlobal(besideAt);
+    ASSERT_TRUE(View().viewport()->rect().contains(beside));
+    const BoardCell besideCell = View().PointToCell(beside);
+    ASSERT_EQ(Doc().GetCell(besideCell.x, besideCell.y), 0);
+    Mouse(QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Doc().GetCell(besideCell.x, besideCell.y), 1);
+    QTest::qWait(kLateClickMs + 50);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Doc().GetCell(cell.x, cell.y), 1);
 }
 
 TEST_F(JumpAheadTest, CtrlJAsksWhileTheBoardIsStoppedAndNothingRunsItDuringARun) {

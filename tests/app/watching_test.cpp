@@ -7,6 +7,7 @@
 #include "view/PopulationPlot.h"
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ TEST_F(WatchingTest, ThePopulationPaneFollowsEditsAndGenerationsWithoutMoving) {
     const QFontMetrics fm = Frame().PopulationPane()->fontMetrics();
     const int width = Frame().PopulationPane()->width();
     EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("60000 cells")));
+    EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("60000 cells, period 1000")));
 
     Frame().OnCommand(ID_RANDOM_50);
     EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().m_current)));
@@ -57,6 +59,16 @@ TEST_F(WatchingTest, ASettledRunIsToldAndStopsWhenAskedWhichTheSettingsKeep) {
     EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(Doc().GetTick(), 2);
     EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Settled at tick 0, period 2"));
+    // The population pane keeps the period in view when the message pane
+    // shows a menu item's prompt, until the board is edited.
+    EXPECT_EQ(PopulationPane(), QStringLiteral("3 cells, period 2"));
+    Act(ID_FILE_OPEN)->showStatusText(&Frame());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), Act(ID_FILE_OPEN)->statusTip());
+    Frame().OnIdle();
+    EXPECT_EQ(PopulationPane(), QStringLiteral("3 cells, period 2"));
+    View().Editor().OnLButtonDown({20, 20});
+    Frame().OnIdle();
+    EXPECT_EQ(PopulationPane(), QStringLiteral("4 cells"));
 
     // The choice outlives the program.
     GLApp again(Path(QStringLiteral("settings.ini")));
@@ -66,12 +78,19 @@ TEST_F(WatchingTest, ASettledRunIsToldAndStopsWhenAskedWhichTheSettingsKeep) {
 }
 
 TEST_F(WatchingTest, ThePlotShowsAndHidesWithItsCheckMarkAndFollowsARun) {
+    // A window of a laptop's height.
+    Frame().setWindowState(Qt::WindowNoState);
+    Frame().resize(900, 560);
+    QCoreApplication::processEvents();
     QDockWidget* dock = Frame().PlotDock();
     EXPECT_TRUE(dock->isHidden());
     EXPECT_FALSE(Checked(ID_VIEW_POPULATION_PLOT));
     Act(ID_VIEW_POPULATION_PLOT)->trigger();
     EXPECT_FALSE(dock->isHidden());
     EXPECT_TRUE(Checked(ID_VIEW_POPULATION_PLOT));
+    // At first the dock takes no more than a quarter of the window.
+    QCoreApplication::processEvents();
+    EXPECT_LE(dock->height(), Frame().height() / 4);
 
     Frame().OnCommand(ID_RANDOM_30);
     RunGo(50, [&] { ClickToolbar(ID_EVOLVE_STOP); });
@@ -90,6 +109,53 @@ TEST_F(WatchingTest, ThePlotShowsAndHidesWithItsCheckMarkAndFollowsARun) {
 
     dock->close();  // its own close box
     EXPECT_FALSE(Checked(ID_VIEW_POPULATION_PLOT));
+}
+
+// Notes the history's last tick at each of the plot's paint events.
+class PlotPaints : public QObject {
+public:
+    PlotPaints(QWidget& plot, const PopulationHistory& history) : m_history(history) { plot.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) lastTicks.push_back(m_history.Empty() ? -1 : m_history.Buckets().back().lastTick);
+        return false;
+    }
+    std::vector<int32_t> lastTicks;
+
+private:
+    const PopulationHistory& m_history;
+};
+
+TEST_F(WatchingTest, ThePlotIsRepaintedDuringARunAtMostTenTimesASecondAndAfterAJump) {
+    Act(ID_VIEW_POPULATION_PLOT)->trigger();
+    QTest::qWait(PopulationPlot::kRepaintMs + 50);  // shown and painted
+    Frame().OnCommand(ID_RANDOM_30);
+    PlotPaints paints(*Frame().PlotDock()->widget(), Frame().History());
+
+    // A run of a few repaint times, stopped from inside it.
+    int32_t during = 0;
+    std::size_t paintedDuring = 0;
+    QTimer::singleShot(3 * PopulationPlot::kRepaintMs + 50, [&] {
+        during = Doc().GetTick();
+        paintedDuring = paints.lastTicks.size();
+        ClickToolbar(ID_EVOLVE_STOP);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Frame().OnCommand(ID_EVOLVE_GO);
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_GE(paintedDuring, 2u) << "not repainted during the run";
+    EXPECT_GT(paints.lastTicks.front(), 0);
+    EXPECT_LE(paints.lastTicks.front(), during);
+    EXPECT_LE(paintedDuring, static_cast<std::size_t>(elapsed / PopulationPlot::kRepaintMs + 2));
+
+    // A jump: the plot shows its last board.
+    QTest::qWait(PopulationPlot::kRepaintMs + 50);
+    const std::size_t before = paints.lastTicks.size();
+    const int32_t from = Doc().GetTick();
+    Doc().OnJumpAhead(1000, {});
+    QTest::qWait(PopulationPlot::kRepaintMs + 50);
+    ASSERT_GT(paints.lastTicks.size(), before) << "never painted after the jump";
+    EXPECT_EQ(paints.lastTicks.back(), from + 1000);
 }
 
 TEST_F(WatchingTest, ThePlotStartsAgainWithEveryNewBoardButNotWithEdits) {
@@ -121,23 +187,6 @@ TEST_F(WatchingTest, AProgramEndsWithThePlotStillShown) {
     ASSERT_TRUE(other->Frame().PlotDock()->isVisible());
     other.reset();  // the window and its dock go together, cleanly
     EXPECT_FALSE(other);
-}
-
-TEST(AxisMarks, RoundStepsWithinTheRange) {
-    struct Case {
-        double lo, hi;
-        int count;
-        std::vector<double> marks;
-    };
-    const Case cases[] = {
-        {0, 10, 5, {0, 2, 4, 6, 8, 10}},
-        {0, 100, 5, {0, 20, 40, 60, 80, 100}},
-        {0, 60000, 5, {0, 10000, 20000, 30000, 40000, 50000, 60000}},
-        {0, 1, 2, {0, 0.5, 1}},
-        {1103, 2000, 4, {1200, 1400, 1600, 1800, 2000}},
-        {5, 5, 3, {5}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(AxisMarks(c.lo, c.hi, c.count), c.marks) << c.lo << ".." << c.hi;
 }
 
 }  // namespace

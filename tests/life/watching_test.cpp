@@ -136,4 +136,26 @@ TEST(PopulationHistory, RecordsRunsStartsOverWhenTheTickGoesBackAndStaysBounded)
     EXPECT_EQ(h.Buckets().back().last, 100 + 1'000'000 % 7);
 }
 
+// A long run widens the buckets; the next record starts with one tick a
+// bucket again, whether cleared or started over by an earlier tick.
+TEST(PopulationHistory, ARecordStartedAfterALongRunKeepsEveryTick) {
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "Clear" : "an earlier tick");
+        PopulationHistory h;
+        for (int32_t t = 0; t <= 100'000; ++t) h.Record(t, 100 + t % 5);
+        ASSERT_GT(h.TicksPerBucket(), 1);
+        if (cleared) {
+            h.Clear();
+            EXPECT_TRUE(h.Empty());
+            EXPECT_EQ(h.Max(), 0);
+        }
+        for (int32_t t = 0; t < 1000; ++t) h.Record(t, t);
+        EXPECT_EQ(h.TicksPerBucket(), 1);
+        ASSERT_EQ(h.Buckets().size(), 1000u);
+        EXPECT_EQ(h.Buckets()[999].firstTick, 999);
+        EXPECT_EQ(h.Buckets()[999].min, 999);
+        EXPECT_EQ(h.Max(), 999);
+    }
+}
+
 }  // namespace
