@@ -96,8 +96,14 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
 }
 
 TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
-    // A pentadecathlon in the middle: period 15, so the jump runs chunk by
-    // chunk and 100,000,000 generations take seconds.
+    // A pentadecathlon in the middle, period 15, with every generation
+    // computed: a jump of 100,000,000 generations takes seconds. (Skipping
+    // what repeats, it would end at once, and no board that can be drawn
+    // here keeps a jump busy long enough for the progress dialog.)
+    jump_detail::SkipRepeats(false);
+    struct Restore {
+        ~Restore() { jump_detail::SkipRepeats(true); }
+    } restore;
     for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
              {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
              {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
