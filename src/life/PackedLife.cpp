@@ -113,12 +113,23 @@ ALWAYS_INLINE bool SameBlock(const uint64_t* a, const uint64_t* b, int offset) {
     return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
 }
 
-// Whether two planes hold the same cells. The block at offset hint is
-// compared first, and a block found to differ is left in hint: compared with
-// one board kept still, a board that moves on keeps differing in the same
-// places, so most comparisons end at the first block.
-ALWAYS_INLINE bool SamePlanes(const uint64_t* a, const uint64_t* b, int& hint) {
+// Whether two planes hold the same cells. Where they differ is looked for
+// first in the block at offset hint, then in the blocks that changed lately
+// (flagged in differs, as Step leaves it), and only then everywhere; a block
+// found to differ is left in hint. Compared with one board kept still, a
+// board that moves on differs where it moves and keeps differing where it
+// moved before, so most comparisons end at the first block or two.
+ALWAYS_INLINE bool SamePlanes(const uint64_t* a, const uint64_t* b, const uint64_t* differs, int& hint) {
     if (!SameBlock(a, b, hint)) return false;
+    for (int w = 0; w < W; ++w) {
+        for (uint64_t blocks = differs[w]; blocks != 0; blocks &= blocks - 1) {
+            const int offset = WordColumn(w) + 4 * std::countr_zero(blocks) + 1;
+            if (!SameBlock(a, b, offset)) {
+                hint = offset;
+                return false;
+            }
+        }
+    }
     for (int w = 0; w < W; ++w) {
         for (int y = 1; y <= LifeField::kHeight; y += 4) {
             const int offset = WordColumn(w) + y;
@@ -139,7 +150,7 @@ ALWAYS_INLINE uint64_t RunUntilSameWith(RunState s, const uint64_t* target, uint
         s.current ^= 1;
         ++s.tick;
         ++done;
-        if (SamePlanes(s.planes[s.current], target, hint)) {
+        if (SamePlanes(s.planes[s.current], target, s.differs, hint)) {
             same = true;
             return done;
         }
@@ -147,7 +158,7 @@ ALWAYS_INLINE uint64_t RunUntilSameWith(RunState s, const uint64_t* target, uint
             // From here the board alternates between the two planes: it
             // meets target in the next generation or never.
             const uint64_t left = generations - done;
-            if (left > 0 && SamePlanes(s.planes[s.current ^ 1], target, hint)) {
+            if (left > 0 && SamePlanes(s.planes[s.current ^ 1], target, s.differs, hint)) {
                 s.current ^= 1;
                 ++s.tick;
                 same = true;

@@ -91,13 +91,15 @@ std::vector<SettlingBoard> SettlingBoards() {
     boards.push_back({"glider that ends as a block at the edge", Glider(100, 150), 1});
     boards.push_back({"R-pentomino", RPentomino(), 2});
     LifeField pulsar;
-    AddPulsar(pulsar, 286, 186);  // in the last word of its rows and the last block of rows
+    AddPulsar(pulsar, 286, 186);  // in the last word of its rows and the last block of rows too
     AddCells(pulsar, 200, 100, {{0, 0}, {1, 0}});  // dies first
     boards.push_back({"pulsar", pulsar, 3});
     LifeField pentadecathlon;
     AddPentadecathlon(pentadecathlon, 145, 99);
     boards.push_back({"pentadecathlon", pentadecathlon, 15});
-    AddCells(pentadecathlon, 20, 180, {{0, 0}, {1, 0}, {2, 0}});
+    // A blinker in the last word of its rows and the last block of rows: a
+    // period-2 oscillator, which the packed board never counts as changing.
+    AddCells(pentadecathlon, 280, 198, {{0, 0}, {1, 0}, {2, 0}});
     boards.push_back({"pentadecathlon and a blinker", pentadecathlon, 30});
     LifeField gun;
     AddGliderGun(gun, 200, 20);
