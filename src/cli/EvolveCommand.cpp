@@ -1,7 +1,7 @@
 #include "cli/EvolveCommand.h"
 
 #include "cli/BoardFiles.h"
-#include "life/PackedLife.h"
+#include "life/JumpAhead.h"
 
 #include <memory>
 
@@ -11,9 +11,7 @@ int RunEvolve(const CommandLine& command) {
     auto board = std::make_unique<LifeField>();  // too big for the stack
     const int read = ReadBoard(command.inPath, *board);
     if (read != kExitDone) return read;
-    auto life = std::make_unique<PackedLife>(*board);  // nobody watches these generations
-    life->Run(command.generations);
-    life->Store(*board);
+    JumpAhead(*board, command.generations, {});  // nobody watches these generations
     return WriteBoard(command.outPath, *board, command.format);
 }
 

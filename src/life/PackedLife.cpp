@@ -108,10 +108,80 @@ ALWAYS_INLINE void RunWith(RunState s, uint64_t generations) {
     }
 }
 
+ALWAYS_INLINE bool SameBlock(const uint64_t* a, const uint64_t* b, int offset) {
+    const Rows diff = LoadRows(a + offset) ^ LoadRows(b + offset);
+    return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
+}
+
+// Whether two planes hold the same cells. Where they differ is looked for
+// first in the block at offset hint, then in the blocks that changed lately
+// (flagged in differs, as Step leaves it), and only then everywhere; a block
+// found to differ is left in hint. Compared with one board kept still, a
+// board that moves on differs where it moves and keeps differing where it
+// moved before, so most comparisons end at the first block or two.
+ALWAYS_INLINE bool SamePlanes(const uint64_t* a, const uint64_t* b, const uint64_t* differs, int& hint) {
+    if (!SameBlock(a, b, hint)) return false;
+    for (int w = 0; w < W; ++w) {
+        for (uint64_t blocks = differs[w]; blocks != 0; blocks &= blocks - 1) {
+            const int offset = WordColumn(w) + 4 * std::countr_zero(blocks) + 1;
+            if (!SameBlock(a, b, offset)) {
+                hint = offset;
+                return false;
+            }
+        }
+    }
+    for (int w = 0; w < W; ++w) {
+        for (int y = 1; y <= LifeField::kHeight; y += 4) {
+            const int offset = WordColumn(w) + y;
+            if (!SameBlock(a, b, offset)) {
+                hint = offset;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+ALWAYS_INLINE uint64_t RunUntilSameWith(RunState s, const uint64_t* target, uint64_t generations, bool& same) {
+    int hint = WordColumn(0) + 1;
+    same = false;
+    for (uint64_t done = 0; done < generations;) {
+        const bool moving = Step(s.planes[s.current], s.planes[s.current ^ 1], s.differs);
+        s.current ^= 1;
+        ++s.tick;
+        ++done;
+        if (SamePlanes(s.planes[s.current], target, s.differs, hint)) {
+            same = true;
+            return done;
+        }
+        if (!moving) {
+            // From here the board alternates between the two planes: it
+            // meets target in the next generation or never.
+            const uint64_t left = generations - done;
+            if (left > 0 && SamePlanes(s.planes[s.current ^ 1], target, s.differs, hint)) {
+                s.current ^= 1;
+                ++s.tick;
+                same = true;
+                return done + 1;
+            }
+            s.current ^= static_cast<int>(left & 1);
+            s.tick += static_cast<uint32_t>(left);
+            return generations;
+        }
+    }
+    return generations;
+}
+
 void RunBaseline(RunState s, uint64_t generations) { RunWith(s, generations); }
+uint64_t RunUntilSameBaseline(RunState s, const uint64_t* target, uint64_t generations, bool& same) {
+    return RunUntilSameWith(s, target, generations, same);
+}
 
 #ifdef PETRISSO_HAVE_AVX2_PATH
 PETRISSO_AVX2 void RunAvx2(RunState s, uint64_t generations) { RunWith(s, generations); }
+PETRISSO_AVX2 uint64_t RunUntilSameAvx2(RunState s, const uint64_t* target, uint64_t generations, bool& same) {
+    return RunUntilSameWith(s, target, generations, same);
+}
 #endif
 
 }  // namespace
@@ -154,6 +224,14 @@ void PackedLife::Run(uint64_t generations) {
     if (generation_detail::UsesAvx2()) return RunAvx2(state, generations);
 #endif
     RunBaseline(state, generations);
+}
+
+uint64_t PackedLife::RunUntilSame(const PackedLife& target, uint64_t generations, bool& same) {
+    const RunState state{m_planes, m_current, m_differs, m_tick};
+#ifdef PETRISSO_HAVE_AVX2_PATH
+    if (generation_detail::UsesAvx2()) return RunUntilSameAvx2(state, target.Plane(), generations, same);
+#endif
+    return RunUntilSameBaseline(state, target.Plane(), generations, same);
 }
 
 int PackedLife::Population() const {

@@ -36,6 +36,15 @@ public:
 
     // Computes the next `generations` generations.
     void Run(uint64_t generations);
+    // Computes up to `generations` generations, stopping after the first whose
+    // board has the same live cells as target; same tells whether it did.
+    // Returns how many were computed. A difference is looked for first where
+    // the last one was found, so most comparisons end at one block of cells.
+    uint64_t RunUntilSame(const PackedLife& target, uint64_t generations, bool& same);
+    // The board comes back every P generations and `generations` is a
+    // multiple of P: counts them as run, the tick up by as many, without
+    // computing them.
+    void SkipCycles(uint64_t generations) { m_tick += static_cast<uint32_t>(generations); }
 
     int32_t Tick() const { return static_cast<int32_t>(m_tick); }
     int Population() const;  // live cells

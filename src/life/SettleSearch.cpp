@@ -2,7 +2,7 @@
 
 #include "life/PackedLife.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -21,31 +21,40 @@ uint64_t LastGenerationToCompare(uint64_t maxGenerations) {
 
 }  // namespace
 
-std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations) {
-    // Phase 1: the period. The tortoise waits at generation 2^k - 1 while the
-    // hare runs ahead up to 2^k generations; the first board of the hare equal
-    // to the tortoise's is exactly one period ahead of it.
-    const uint64_t last = LastGenerationToCompare(maxGenerations);
-    auto tortoise = std::make_unique<PackedLife>(start);
-    auto hare = std::make_unique<PackedLife>(start);
-    uint64_t hareGeneration = 0, power = 1, period = 0;
-    for (;;) {
-        if (hareGeneration == last) return std::nullopt;
-        hare->Run(1);
-        ++hareGeneration;
-        ++period;
-        if (hare->SameCells(*tortoise)) break;
-        if (period == power) {
-            *tortoise = *hare;
-            power *= 2;
-            period = 0;
+PeriodSearch::PeriodSearch(const PackedLife& start) : m_kept(std::make_unique<PackedLife>(start)) {}
+
+PeriodSearch::~PeriodSearch() = default;
+
+uint64_t PeriodSearch::Run(PackedLife& run, uint64_t generations) {
+    uint64_t done = 0;
+    while (done < generations && m_period == 0) {
+        // The first board equal to the kept one is exactly one period after it.
+        bool same = false;
+        const uint64_t ran = run.RunUntilSame(*m_kept, std::min(generations - done, m_power - m_since), same);
+        done += ran;
+        m_since += ran;
+        if (same) {
+            m_period = m_since;
+        } else if (m_since == m_power) {
+            *m_kept = run;
+            if (m_power < (uint64_t{1} << 63)) m_power *= 2;
+            m_since = 0;
         }
     }
-    if (period > maxGenerations) return std::nullopt;
+    return done;
+}
+
+std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations) {
+    // Phase 1: the period, from boards at most `last` generations on.
+    auto hare = std::make_unique<PackedLife>(start);
+    PeriodSearch search(*hare);
+    search.Run(*hare, LastGenerationToCompare(maxGenerations));
+    const uint64_t period = search.Period();
+    if (period == 0 || period > maxGenerations) return std::nullopt;
 
     // Phase 2: the first generation. Two boards one period apart, started at
     // generations 0 and P, meet first at generation G.
-    tortoise->Load(start);
+    auto tortoise = std::make_unique<PackedLife>(start);
     hare->Load(start);
     hare->Run(period);
     uint64_t generation = 0;

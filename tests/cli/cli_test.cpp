@@ -2,7 +2,11 @@
 // that is either complete or not there at all.
 
 #include "patterns/Life105.h"
+#include "patterns/Rle.h"
 #include "version/Version.h"
+
+#include "life/support/Boards.h"
+#include "life/support/LiteralHistory.h"
 
 #include "support/CliRun.h"
 #include "common/TempFolder.h"
@@ -10,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +71,29 @@ TEST_F(CliTest, EvolvesTheRPentomino) {
     const std::string out = Get(PathOf("out.lif"));
     EXPECT_EQ(out.rfind("#Life 1.05\r\n#N\r\n", 0), 0u);
     EXPECT_EQ(CellLines(out), 39);
+}
+
+// Once the board comes back, every later generation is known: a glider
+// gun's board, which repeats every 60 generations, at the largest counts.
+TEST_F(CliTest, EvolvesABoardThatRepeatsAnyNumberOfGenerations) {
+    LifeField gun;
+    AddGliderGun(gun, 200, 20);
+    {
+        std::ofstream file(PathOf("gun.rle"));
+        WriteRle(file, gun);
+    }
+    const LiteralHistory history = LiteralRun(gun, 1000);
+    ASSERT_EQ(history.period, 60u);
+    for (const uint64_t n : {uint64_t{2147483647}, UINT64_MAX}) {
+        const CliRun run = Cli({"evolve", "-n", std::to_string(n), "--format", "rle", PathOf("gun.rle"), "-"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        LifeField expected = gun;
+        for (uint64_t i = history.generation + (n - history.generation) % history.period; i > 0; --i)
+            ReferenceComputeGeneration(expected, [](int, int, uint8_t) {});
+        std::ostringstream text;
+        WriteRle(text, expected);
+        EXPECT_EQ(run.out, text.str()) << n << " generations";
+    }
 }
 
 TEST_F(CliTest, ConvertsToAFileOrStandardOutput) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,7 @@ protected:
     }
 
     static QImage Png(const std::string& bytes) {
+        QImageReader::setAllocationLimit(256);  // the largest picture takes 138 MB decoded
         QImage image;
         image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG");
         return image;
@@ -76,6 +78,9 @@ TEST_F(RenderCommand, DrawsTheBoardAsTheProgramShowsItAtTheCellSizeAsked) {
         // A size the screen has not: the same rule.
         {{"--scale", "3"}, 1200, 800,
          {{596, 396, kLive}, {598, 398, kLive}, {599, 396, kGrid}, {592, 392, kDead}}},
+        // The largest size: squares of 16 at a pitch of 24.
+        {{"--scale", "16"}, 7200, 4800,
+         {{3576, 2376, kLive}, {3591, 2391, kLive}, {3592, 2376, kGrid}, {3552, 2352, kDead}, {7199, 4799, kGrid}}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"render"};

@@ -1,7 +1,9 @@
 // petrisso-cli settle driven as a process: the one line it prints, the limit,
 // and its usage and file errors.
 
+#include "life/GLDoc.h"
 #include "support/CliRun.h"
+#include "common/QuietHost.h"
 #include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,22 @@ TEST_F(SettleCommand, LooksNoFurtherThanTheLimit) {
         EXPECT_EQ(run.out, c.out) << c.args[1];
         EXPECT_EQ(run.err, "") << c.args[1];
     }
+}
+
+// Without --max it looks as far as generation 100,000: a 20 % soup of the
+// program's own fill that first comes back after generation 10,000.
+TEST_F(SettleCommand, LooksAsFarAsGeneration100000ByDefault) {
+    QuietHost host;
+    GLDoc doc(host);
+    doc.SeedRandom(4136);
+    doc.OnRandom20();
+    const std::string in = (dir / "soup.rle").string();
+    ASSERT_TRUE(doc.OnSaveDocument(in));
+
+    const CliRun run = Cli({"settle", in});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "generation 12641 period 2 population 1659\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(SettleCommand, UsageAndFileErrors) {

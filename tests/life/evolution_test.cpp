@@ -2,6 +2,7 @@
 #include "life/GLDoc.h"
 #include "life/JumpAhead.h"
 #include "support/Boards.h"
+#include "support/LiteralHistory.h"
 #include "support/ReferenceGeneration.h"
 #include "support/ScriptedHost.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <tuple>
@@ -371,22 +374,12 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
 }
 
 TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
-    // A pentadecathlon never comes to repeat every two generations, so the
-    // jump runs chunk by chunk.
-    const LifeField before = BoardWith({{102, 100},
-                                        {107, 100},
-                                        {100, 101},
-                                        {101, 101},
-                                        {103, 101},
-                                        {104, 101},
-                                        {105, 101},
-                                        {106, 101},
-                                        {108, 101},
-                                        {109, 101},
-                                        {102, 102},
-                                        {107, 102}},
-                                       3);
-    doc.m_current = before;
+    // A 20 % soup of the document's own fill that comes back only at
+    // generation 12641 (with period 2): the first chunk is computed whole.
+    doc.SeedRandom(4136);
+    doc.OnRandom20();
+    doc.SetTick(3);
+    const LifeField before = doc.m_current;
     int reports = 0;
     const uint64_t done = doc.OnJumpAhead(100'000'000, [&](uint64_t) { return ++reports == 0; });
 
@@ -415,6 +408,27 @@ TEST_F(Evolution, AJumpStopsAtTheLargestTick) {
     EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 0u);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
     EXPECT_TRUE(SameBoard(doc.m_undo, undo));
+}
+
+// A glider gun's board comes back every 60 generations: the largest jump
+// from any tick ends at once at the largest tick, on the literal step's board
+// of that phase.
+TEST_F(Evolution, AJumpOverARepeatingBoardEndsAtTheLargestTick) {
+    LifeField start;
+    AddGliderGun(start, 200, 20);
+    const LiteralHistory history = LiteralRun(start, 1000);
+    ASSERT_EQ(history.period, 60u);
+    ReferenceSteps(start, 1234);
+    doc.m_current = start;
+
+    int reports = 0;
+    const uint64_t done = doc.OnJumpAhead(UINT64_MAX, [&](uint64_t) { return ++reports < 10; });
+
+    EXPECT_EQ(done, uint64_t{INT32_MAX} - 1234);
+    EXPECT_LE(reports, 2);
+    EXPECT_EQ(doc.GetTick(), INT32_MAX);
+    EXPECT_EQ(CellsOf(doc.m_current), history.At(INT32_MAX));
+    EXPECT_EQ(host.ticks, INT32_MAX);
 }
 
 }  // namespace

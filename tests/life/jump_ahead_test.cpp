@@ -1,17 +1,22 @@
-// Jumping ahead in chunks with progress and cancel, and the counts and
-// comparisons of boards that the window's population and settle display use.
+// Jumping ahead in chunks with progress and cancel, over the generations of
+// a board that repeats, and the counts and comparisons of boards that the
+// window's population and settle display use.
 
 #include "life/JumpAhead.h"
 #include "board/LifeField.h"
 #include "life/Generation.h"
 #include "life/PackedLife.h"
 #include "life/Population.h"
+#include "life/support/BothPaths.h"
 #include "support/Boards.h"
+#include "support/LiteralHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +78,100 @@ TEST(JumpAhead, FinishesABoardThatOnlyAlternatesAtOnce) {
         EXPECT_TRUE(SameBoard(board, expected));
     }
 }
+
+// Boards that settle, with the period they settle into.
+struct SettlingBoard {
+    std::string name;
+    LifeField board;
+    uint64_t period;
+};
+
+std::vector<SettlingBoard> SettlingBoards() {
+    std::vector<SettlingBoard> boards;
+    boards.push_back({"glider that ends as a block at the edge", Glider(100, 150), 1});
+    boards.push_back({"R-pentomino", RPentomino(), 2});
+    LifeField pulsar;
+    AddPulsar(pulsar, 286, 186);  // in the last word of its rows and the last block of rows too
+    AddCells(pulsar, 200, 100, {{0, 0}, {1, 0}});  // dies first
+    boards.push_back({"pulsar", pulsar, 3});
+    LifeField pentadecathlon;
+    AddPentadecathlon(pentadecathlon, 145, 99);
+    boards.push_back({"pentadecathlon", pentadecathlon, 15});
+    // A blinker in the last word of its rows and the last block of rows: a
+    // period-2 oscillator, which the packed board never counts as changing.
+    AddCells(pentadecathlon, 280, 198, {{0, 0}, {1, 0}, {2, 0}});
+    boards.push_back({"pentadecathlon and a blinker", pentadecathlon, 30});
+    LifeField gun;
+    AddGliderGun(gun, 200, 20);
+    boards.push_back({"glider gun", gun, 60});
+    AddFigureEight(gun, 20, 150);
+    boards.push_back({"glider gun and a figure eight", gun, 120});
+    return boards;
+}
+
+class JumpOverRepeats : public OnBothPaths {};
+
+// A board that settles at generation G with period P ends a jump of N
+// generations as the literal step's board of generation G + (N - G) mod P,
+// once N >= G, with its tick up by N; only about 2 (G + P) generations are
+// computed, whatever N.
+TEST_P(JumpOverRepeats, EndsOnTheLiteralStepsBoardOfTheSamePhase) {
+    for (const SettlingBoard& c : SettlingBoards()) {
+        SCOPED_TRACE(c.name);
+        const LiteralHistory history = LiteralRun(c.board, 2000);
+        ASSERT_EQ(history.period, c.period);
+        const uint64_t g = history.generation, p = history.period;
+        const uint64_t computed = 3 * (g + p) + 1;  // at most, before the rest is skipped
+        for (const uint64_t n : {uint64_t{0}, uint64_t{1}, g - 1, g, g + p - 1, g + p, g + 5 * p + 1,
+                                 uint64_t{99999989}, uint64_t{INT32_MAX}}) {
+            if (n > uint64_t{INT32_MAX}) continue;  // g - 1 for g = 0
+            SCOPED_TRACE(testing::Message() << n << " generations");
+            LifeField board = c.board;
+            uint64_t reports = 0;
+            const uint64_t done = JumpAhead(board, n, [&](uint64_t) { return ++reports <= computed / 100 + 2; }, 100);
+            ASSERT_EQ(done, n) << "reports: " << reports;
+            EXPECT_EQ(board.tick, int32_t(n));
+            EXPECT_EQ(CellsOf(board), history.At(n));
+            EXPECT_TRUE(BorderDead(board));
+        }
+    }
+}
+
+// Cancelled at any report, a jump keeps a board and a tick that agree: the
+// generations reported as done, the skipped ones included.
+TEST_P(JumpOverRepeats, ACancelledJumpKeepsTheBoardOfTheGenerationsReported) {
+    const SettlingBoard c = SettlingBoards().back();  // a period above the chunk
+    const LiteralHistory history = LiteralRun(c.board, 2000);
+    ASSERT_EQ(history.period, c.period);
+    const int32_t start = 40;
+    const uint64_t generations = 1000000007;
+    const std::size_t most = 3 * (history.generation + history.period) / 100 + 3;
+    std::vector<uint64_t> reports;
+    {
+        LifeField board = c.board;
+        board.tick = start;
+        JumpAhead(board, generations, [&](uint64_t done) {
+            reports.push_back(done);
+            return reports.size() < most;
+        }, 100);
+    }
+    ASSERT_EQ(reports.back(), generations) << reports.size() << " reports";
+    for (std::size_t stop = 0; stop < reports.size(); ++stop) {
+        SCOPED_TRACE(testing::Message() << "cancelled at report " << stop + 1 << ", " << reports[stop]);
+        if (stop > 0) {
+            EXPECT_GT(reports[stop], reports[stop - 1]);
+        }
+        LifeField board = c.board;
+        board.tick = start;
+        std::size_t calls = 0;
+        const uint64_t done = JumpAhead(board, generations, [&](uint64_t) { return calls++ < stop; }, 100);
+        EXPECT_EQ(done, reports[stop]);
+        EXPECT_EQ(board.tick, start + int32_t(done));
+        EXPECT_EQ(CellsOf(board), history.At(done));
+    }
+}
+
+INSTANTIATE_BOTH_PATHS(JumpOverRepeats);
 
 TEST(Population, CountsEveryLiveCell) {
     for (const int density : {0, 1, 50, 100}) {

@@ -1,7 +1,8 @@
 // Where boards settle: FindSettlement and the SettleDetector against a plain
-// search that keeps every board of the painted step, on still lifes,
+// search by the literal step that keeps every board, on still lifes,
 // oscillators of period 3 and 15, a glider that ends as a block at the edge,
-// an empty board, the R-pentomino and a soup.
+// an empty board, the R-pentomino (also with an oscillator of period 15, its
+// repeat spanning two of the detector's checkpoints) and a soup.
 
 #include "life/SettleDetector.h"
 #include "life/SettleSearch.h"
@@ -9,10 +10,10 @@
 #include "life/Generation.h"
 #include "life/support/BothPaths.h"
 #include "support/Boards.h"
+#include "support/LiteralHistory.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -24,46 +25,15 @@ namespace {
 
 void Step(LifeField& board) { ComputeGeneration(board, [](int, int, uint8_t) {}); }
 
-// The playable cells, eight to a byte: a key for the plain search.
-std::string CellsOf(const LifeField& board) {
-    std::string cells(LifeField::kWidth * LifeField::kHeight / 8, '\0');
-    int i = 0;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
-    return cells;
-}
-
-// The first board that comes back, by keeping every board until one does.
+// The first board that comes back, by the literal step keeping every board.
 struct Repeat {
     int generation, period, population;
 };
-Repeat PlainSearch(LifeField board, int limit) {
-    std::map<std::string, int> seen;
-    for (int generation = 0; generation <= limit; ++generation, Step(board)) {
-        const auto [it, added] = seen.emplace(CellsOf(board), generation);
-        if (!added) return {it->second, generation - it->second, CountLive(board)};
-    }
-    ADD_FAILURE() << "no repeat within " << limit << " generations";
-    return {-1, -1, -1};
+Repeat PlainSearch(const LifeField& board, int limit) {
+    const LiteralHistory history = LiteralRun(board, limit);
+    if (history.period == 0) return {-1, -1, -1};
+    return {int(history.generation), int(history.period), LiveCellsOf(history.At(history.generation))};
 }
-
-void Add(LifeField& board, int x0, int y0, const std::vector<std::pair<int, int>>& cells) {
-    for (auto [x, y] : cells) board.SetCell(x0 + x, y0 + y, 1);
-}
-
-// Period 3, 48 cells in a 13 x 13 square.
-void AddPulsar(LifeField& board, int x0, int y0) {
-    for (const int a : {0, 5, 7, 12})
-        for (const int b : {2, 3, 4, 8, 9, 10}) Add(board, x0, y0, {{b, a}, {a, b}});
-}
-
-// Period 15.
-void AddPentadecathlon(LifeField& board, int x0, int y0) {
-    Add(board, x0, y0, {{2, 0}, {7, 0}, {2, 2}, {7, 2}});
-    for (const int x : {0, 1, 3, 4, 5, 6, 8, 9}) board.SetCell(x0 + x, y0 + 1, 1);
-}
-
-LifeField RPentomino() { return BoardWith({{149, 100}, {150, 99}, {150, 100}, {150, 101}, {151, 99}}); }
 
 struct Case {
     std::string name;
@@ -77,14 +47,14 @@ std::vector<Case> Cases() {
     cases.back().board.tick = 7;
 
     LifeField still;  // a block and a beehive, with a lone cell that dies first
-    Add(still, 10, 10, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    Add(still, 290, 190, {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {1, 2}, {2, 2}});
+    AddCells(still, 10, 10, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    AddCells(still, 290, 190, {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {1, 2}, {2, 2}});
     still.SetCell(150, 100, 1);
     cases.push_back({"still lifes", still, 5});
 
     LifeField pulsar;  // near a corner
     AddPulsar(pulsar, 2, 2);
-    Add(pulsar, 200, 100, {{0, 0}, {1, 0}});  // dies first
+    AddCells(pulsar, 200, 100, {{0, 0}, {1, 0}});  // dies first
     pulsar.tick = 40;
     cases.push_back({"pulsar, period 3", pulsar, 10});
 
@@ -95,6 +65,14 @@ std::vector<Case> Cases() {
 
     cases.push_back({"glider that ends as a block at the edge", Glider(100, 150), 1000});
     cases.push_back({"R-pentomino", RPentomino(), 1200});
+
+    // Watched from here, the board first comes back at its 1,020th board, 30
+    // boards later: the detector must rebuild that board from the checkpoint
+    // it keeps of its first board, not from the newer one of its 1,024th.
+    LifeField late = RPentomino();
+    AddPentadecathlon(late, 10, 180);
+    for (int i = 0; i < 83; ++i) Step(late);
+    cases.push_back({"R-pentomino and a pentadecathlon, repeating across a checkpoint", late, 1200});
 
     LifeField soup;  // 40 x 40 cells at 50 %
     std::mt19937 rng(7);

@@ -1,0 +1,99 @@
+// What jumping ahead costs, in process: on a board that does not repeat (the
+// first 1,500 generations of the 50 % soup, which first repeats at generation
+// 1932), looking for a repeat against not looking; and on boards that settle,
+// a jump of 1,000,000 generations with and without skipping what repeats,
+// and the largest jump of all, 2,147,483,647 generations.
+//
+// Boards that settle: 0 the toolbar's left glider gun (the board settles at
+// generation 673 with period 60), 1 Gosper's glider gun (generation 367,
+// period 60 on the board too), 2 a 20 % soup of the program's own fill, seed 4136 (generation
+// 12641, period 2), 3 the same with seed 24 (generation 7669, period 6).
+
+#include "board/LifeField.h"
+#include "common/QuietHost.h"
+#include "edit/Presets.h"
+#include "life/GLDoc.h"
+#include "life/JumpAhead.h"
+#include "SoupBoard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+void AddRows(LifeField& board, int x0, int y0, const char* const* rows, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; rows[y][x] != '\0'; ++x)
+            if (rows[y][x] == 'X') board.SetCell(x0 + x, y0 + y, 1);
+}
+
+std::unique_ptr<LifeField> SettlingBoard(int which) {
+    auto board = std::make_unique<LifeField>();
+    if (which == 0) {
+        const PresetPicture& gun = GetPresetPicture(kPresetLeftGliderGun);
+        AddRows(*board, 200, 20, gun.rows, gun.height);
+    } else if (which == 1) {
+        const char* const gosper[] = {
+            "........................X...........", "......................X.X...........",
+            "............XX......XX............XX", "...........X...X....XX............XX",
+            "XX........X.....X...XX..............", "XX........X...X.XX....X.X...........",
+            "..........X.....X.......X...........", "...........X...X....................",
+            "............XX......................",
+        };
+        AddRows(*board, 132, 96, gosper, 9);
+    } else {
+        QuietHost host;
+        GLDoc doc(host);
+        doc.SeedRandom(which == 2 ? 4136 : 24);
+        doc.OnRandom20();
+        for (int x = 1; x <= LifeField::kWidth; ++x)
+            for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, doc.GetCell(x, y));
+    }
+    return board;
+}
+
+void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t generations) {
+    auto board = std::make_unique<LifeField>();
+    for (auto _ : state) {
+        *board = start;
+        if (JumpAhead(*board, generations, {}) != generations) state.SkipWithError("jump cut short");
+        benchmark::DoNotOptimize(board->cells);
+    }
+}
+
+template <bool kSkip>
+void BM_BusySoup(benchmark::State& state) {
+    auto start = std::make_unique<LifeField>();
+    FillSoup(*start);
+    jump_detail::SkipRepeats(kSkip);
+    JumpAndCheck(state, *start, 1500);
+    jump_detail::SkipRepeats(true);
+}
+
+template <bool kSkip>
+void BM_Million(benchmark::State& state) {
+    jump_detail::SkipRepeats(kSkip);
+    JumpAndCheck(state, *SettlingBoard(int(state.range(0))), 1000000);
+    jump_detail::SkipRepeats(true);
+}
+
+void BM_LargestJump(benchmark::State& state) {
+    JumpAndCheck(state, *SettlingBoard(int(state.range(0))), INT32_MAX);
+}
+
+void Boards(benchmark::internal::Benchmark* b) {
+    b->ArgName("board")->Unit(benchmark::kMillisecond);
+    for (int board = 0; board <= 3; ++board) b->Arg(board);
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(BM_BusySoup, true)->Name("BusySoupLooking")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BusySoup, false)->Name("BusySoupNotLooking")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Million, true)->Name("MillionSkipping")->Apply(Boards);
+BENCHMARK_TEMPLATE(BM_Million, false)->Name("MillionComputed")->Apply(Boards);
+BENCHMARK(BM_LargestJump)->Name("LargestJump")->Apply(Boards);
+
+BENCHMARK_MAIN();
