@@ -42,6 +42,9 @@ ReadOutcome GLDoc::Serialize(std::istream& in, const std::string& path) {
     HostMessages messages(m_host);
     const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
     BoardReplaced();  // with the cells read, also from a read that stopped
+    // The board as read is the one whose record starts here, not the cleared
+    // board shown while reading.
+    ++m_boardsSet;
     if (!RanToTheEnd(outcome)) return outcome;
     m_filePath = FullPath(path);
     m_fileName = m_filePath.empty() ? std::string()

@@ -179,6 +179,18 @@ TEST_F(WatchingTest, ThePlotStartsAgainWithEveryNewBoardButNotWithEdits) {
     EXPECT_EQ(history.Buckets()[0].max, std::max(before, Doc().Population()));
 }
 
+// The cleared board shown while a file is read is no part of its plot.
+TEST_F(WatchingTest, AnOpenedFilesPlotStartsWithTheBoardAsRead) {
+    const QString path = Path(QStringLiteral("block.cells"));
+    WriteAll(path, "OO\nOO\n");
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    Frame().OnIdle();
+    const auto& history = Frame().History();
+    ASSERT_EQ(history.Buckets().size(), 1u);
+    EXPECT_EQ(history.Buckets()[0].min, 4);
+    EXPECT_EQ(history.Buckets()[0].max, 4);
+}
+
 TEST_F(WatchingTest, AProgramEndsWithThePlotStillShown) {
     auto other = std::make_unique<GLApp>(Path(QStringLiteral("other.ini")));
     ASSERT_TRUE(other->InitInstance());
