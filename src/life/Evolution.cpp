@@ -108,7 +108,7 @@ uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint6
     generations = std::min(generations, room);
     if (m_closed || generations == 0) return 0;
     SaveUndo();
-    const uint64_t done = JumpAhead(m_current, generations, progress);
+    const uint64_t done = JumpAhead(m_current, generations, progress, {.skipRepeats = m_jumpSkipsRepeats});
     // The progress report runs the user's events: the document may have closed.
     if (m_closed) return done;
     SetModifiedFlag(true);

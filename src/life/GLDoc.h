@@ -68,6 +68,9 @@ public:
     // generations were done.
     // Never past tick 2,147,483,647: the count is cut to what is left.
     uint64_t OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress);
+    // Whether jumps skip what repeats once the board comes back (the
+    // default); without, they compute every generation (JumpOptions).
+    void SetJumpSkipsRepeats(bool skip) { m_jumpSkipsRepeats = skip; }
 
     EvolveState GetEvolveState() const { return m_evolveState; }
     // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
@@ -203,6 +206,7 @@ private:
     uint32_t m_undoSnapshots = 0;
     uint32_t m_undos = 0;
     bool m_stopWhenSettled = false;
+    bool m_jumpSkipsRepeats = true;
     SettleDetector m_settling;
     std::string m_pathName;
     bool m_lastOpenAdopted = false;

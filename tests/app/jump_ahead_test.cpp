@@ -35,8 +35,6 @@ void LiteralSteps(LifeField& board, int generations) {
 
 class JumpAheadTest : public AppTest {
 protected:
-    ~JumpAheadTest() override { jump_detail::SkipRepeats(true); }
-
     // Runs `start` (the menu item, Ctrl+J, ...), which opens the dialog, and
     // answers it with `generations`, or with Cancel for 0; returns the count
     // the dialog offered.
@@ -61,7 +59,7 @@ protected:
     // what repeats, it would end at once, and no board that can be drawn
     // here keeps a jump busy long enough for the progress dialog.)
     void PutPentadecathlon() {
-        jump_detail::SkipRepeats(false);
+        Doc().SetJumpSkipsRepeats(false);
         for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
                  {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
                  {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
