@@ -47,7 +47,7 @@ std::unique_ptr<LifeField> SettlingBoard(int which) {
         QuietHost host;
         GLDoc doc(host);
         doc.SeedRandom(which == 2 ? 4136 : 24);
-        doc.OnRandom20();
+        doc.RandomFill(20);
         for (int x = 1; x <= LifeField::kWidth; ++x)
             for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, doc.GetCell(x, y));
     }

@@ -146,11 +146,8 @@ void GLApp::RegisterCommands() {
     On(ID_EVOLVE_SLOW, [&doc] { doc.OnSlowMotion(); });
     On(ID_EVOLVE_SET_SLOW_SPEED, [&doc] { doc.OnSetSlowSpeed(); });
     On(ID_EVOLVE_JUMP_AHEAD, [this, &f, &doc] { RunJumpAhead(&f, doc, m_jumpGenerations); });
-    void (GLDoc::*const random[])() = {&GLDoc::OnRandom10, &GLDoc::OnRandom20, &GLDoc::OnRandom30,
-                                         &GLDoc::OnRandom40, &GLDoc::OnRandom50, &GLDoc::OnRandom60,
-                                         &GLDoc::OnRandom70, &GLDoc::OnRandom80, &GLDoc::OnRandom90,
-                                         &GLDoc::OnRandom100};
-    for (int i = 0; i < 10; ++i) On(ID_RANDOM_10 + i, [&doc, fill = random[i]] { (doc.*fill)(); });
+    // The ten densities have consecutive ids: 10 %, 20 %, ... 100 %.
+    for (int k = 0; k < 10; ++k) On(ID_RANDOM_10 + k, [&doc, k] { doc.RandomFill(10 * (k + 1)); });
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
     On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
     On(ID_VIEW_DESCRIPTION, [this, &doc] {

@@ -57,17 +57,6 @@ void GLDoc::RandomFill(int percent) {
     FinishBoardChange();
 }
 
-void GLDoc::OnRandom10() { RandomFill(10); }
-void GLDoc::OnRandom20() { RandomFill(20); }
-void GLDoc::OnRandom30() { RandomFill(30); }
-void GLDoc::OnRandom40() { RandomFill(40); }
-void GLDoc::OnRandom50() { RandomFill(50); }
-void GLDoc::OnRandom60() { RandomFill(60); }
-void GLDoc::OnRandom70() { RandomFill(70); }
-void GLDoc::OnRandom80() { RandomFill(80); }
-void GLDoc::OnRandom90() { RandomFill(90); }
-void GLDoc::OnRandom100() { RandomFill(100); }
-
 void GLDoc::OnAgar() {
     SaveUndo();
     m_current.Clear();

@@ -112,17 +112,9 @@ public:
     void OnCopyToSpare();
     void OnSwapSpare();
     void OnClearField();
+    // Every playable cell live with this chance in percent (the Random
+    // commands: 10 to 100).
     void RandomFill(int percent);
-    void OnRandom10();
-    void OnRandom20();
-    void OnRandom30();
-    void OnRandom40();
-    void OnRandom50();
-    void OnRandom60();
-    void OnRandom70();
-    void OnRandom80();
-    void OnRandom90();
-    void OnRandom100();
     void OnAgar();
 
     // --- description and companion ---

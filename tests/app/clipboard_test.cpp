@@ -116,7 +116,7 @@ TEST_F(ClipboardTest, WhatIsNoPatternForABrushIsReportedAndChangesNothing) {
 }
 
 TEST_F(ClipboardTest, CopyBoardPutsTheBoardThereToReadBackInPlace) {
-    Doc().OnRandom30();
+    Doc().RandomFill(30);
     Frame().OnCommand(ID_EDIT_COPY_BOARD);
     const std::string text = Clipboard().toStdString();
     EXPECT_EQ(text.rfind("#CXRLE Pos=", 0), 0u) << text.substr(0, 40);

@@ -56,6 +56,19 @@ TEST_F(FrameTest, KeysReachTheirCommands) {
     EXPECT_EQ(LiveCells(Doc().m_current), seeded);
 }
 
+TEST_F(FrameTest, EachRandomCommandFillsAtItsOwnDensity) {
+    for (int k = 0; k < 10; ++k) {
+        const int percent = 10 * (k + 1);
+        SCOPED_TRACE(percent);
+        Doc().SeedRandom(77);
+        Frame().OnCommand(ID_RANDOM_10 + k);
+        const int chosen = LiveCells(Doc().m_current);
+        Doc().SeedRandom(77);
+        Doc().RandomFill(percent);
+        EXPECT_EQ(chosen, LiveCells(Doc().m_current));
+    }
+}
+
 TEST_F(FrameTest, EnterStartsGoOnlyWithoutModifiers) {
     for (Qt::KeyboardModifiers m : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
         Press(Qt::Key_Return, m, QStringLiteral("\r"));
@@ -260,7 +273,7 @@ TEST_F(FrameTest, StatusBarPanesAndIndicators) {
 
 TEST_F(FrameTest, SlowMotionStaysResponsiveDuringItsDelay) {
     Doc().SetSlowSpeed(10);  // half a second before each generation
-    Doc().OnRandom50();
+    Doc().RandomFill(50);
     int32_t tickAtStop = -1;
     QTimer::singleShot(50, [&] {
         tickAtStop = Doc().GetTick();

@@ -95,7 +95,7 @@ TEST_F(SettleCommand, LooksAsFarAsGeneration100000ByDefault) {
     QuietHost host;
     GLDoc doc(host);
     doc.SeedRandom(4136);
-    doc.OnRandom20();
+    doc.RandomFill(20);
     const std::string in = (dir / "soup.rle").string();
     ASSERT_TRUE(doc.OnSaveDocument(in));
 

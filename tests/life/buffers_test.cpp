@@ -143,31 +143,21 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
 }
 
 TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
-    struct Case {
-        void (GLDoc::*command)();
-        int percent;
-    };
-    const Case cases[] = {
-        {&GLDoc::OnRandom10, 10}, {&GLDoc::OnRandom20, 20}, {&GLDoc::OnRandom30, 30},
-        {&GLDoc::OnRandom40, 40}, {&GLDoc::OnRandom50, 50}, {&GLDoc::OnRandom60, 60},
-        {&GLDoc::OnRandom70, 70}, {&GLDoc::OnRandom80, 80}, {&GLDoc::OnRandom90, 90},
-        {&GLDoc::OnRandom100, 100},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.percent);
+    for (int percent = 10; percent <= 100; percent += 10) {
+        SCOPED_TRACE(percent);
         doc.SetTick(7);
         const LifeField before = doc.m_current;
         doc.SetModifiedFlag(false);
         const int updates = host.updates;
 
-        (doc.*c.command)();
+        doc.RandomFill(percent);
 
         const int live = CountLive(doc.m_current);
-        if (c.percent == 100) {
+        if (percent == 100) {
             EXPECT_GE(live, 59990);
         } else {
             // 600 cells per percent; the tolerance is several standard deviations.
-            EXPECT_NEAR(live, 600 * c.percent, 700);
+            EXPECT_NEAR(live, 600 * percent, 700);
         }
         EXPECT_TRUE(BorderDead(doc.m_current));
         EXPECT_EQ(doc.GetTick(), 0);
@@ -179,7 +169,7 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
 }
 
 TEST_F(Buffers, AgarIsAStillLifeOfBlocks) {
-    doc.OnRandom50();
+    doc.RandomFill(50);
     doc.SetTick(9);
     const LifeField before = doc.m_current;
 

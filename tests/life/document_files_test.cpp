@@ -48,9 +48,9 @@ protected:
 };
 
 TEST_F(DocumentFiles, OpeningReadsTheFileAndEmptiesUndoAndSpare) {
-    doc.OnRandom30();
+    doc.RandomFill(30);
     doc.OnCopyToSpare();
-    doc.OnRandom30();
+    doc.RandomFill(30);
     const std::string path = Write("glider.lif", kGliderFile);
 
     // A relative name: the last file read is recorded with its full path.

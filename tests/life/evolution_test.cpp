@@ -134,7 +134,7 @@ TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
     LifeField whenChosen;
     host.At(2, [&] {
         whenChosen = doc.m_current;
-        doc.OnRandom50();
+        doc.RandomFill(50);
     });
     host.At(4, [&] { doc.OnStop(); });
 
@@ -146,9 +146,9 @@ TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
 }
 
 TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
-    doc.OnRandom30();
+    doc.RandomFill(30);
     doc.OnCopyToSpare();
-    doc.OnRandom30();
+    doc.RandomFill(30);
     host.updates = 0;
     // Each generation takes 2 ms by the host's clock.
     for (int pump = 1; pump <= 25; ++pump) host.At(pump, [&] { host.now += 2'000; });
@@ -377,7 +377,7 @@ TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
     // A 20 % soup of the document's own fill that comes back only at
     // generation 12641 (with period 2): the first chunk is computed whole.
     doc.SeedRandom(4136);
-    doc.OnRandom20();
+    doc.RandomFill(20);
     doc.SetTick(3);
     const LifeField before = doc.m_current;
     int reports = 0;

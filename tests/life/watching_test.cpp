@@ -36,7 +36,7 @@ TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     doc.SetCell(11, 10, 1);
     doc.SetCell(11, 10, 0);
     EXPECT_EQ(doc.Population(), 1);
-    doc.OnRandom30();
+    doc.RandomFill(30);
     check("a fill");
     doc.OnSingleStep();
     check("a generation");
