@@ -130,9 +130,9 @@ void GLApp::RegisterCommands() {
         else
             m_host->ShowMessage(message);
     });
-    On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.m_current); });
-    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.m_current); });
-    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.m_current); });
+    On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.Board()); });
+    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.Board()); });
+    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.Board()); });
 
     // The document.
     On(ID_EVOLVE_BENCHMARK, [&doc] { doc.OnBenchmark(); });
@@ -272,7 +272,7 @@ void GLApp::OnExportPicture() {
 
     const GLView& view = View();
     std::string message;
-    if (!WritePictureFile(LocalPath(path), ExportedPicture(m_doc->m_current, scale, view.CellSize(), view.Background()),
+    if (!WritePictureFile(LocalPath(path), ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
                           message))
         m_host->ShowMessage(message);
 }

@@ -1,11 +1,7 @@
 // Board-wide replacements: undo, the spare board, clearing and seeding.
 #include "life/GLDoc.h"
 
-void GLDoc::SwapBoards(LifeField& a, LifeField& b) {
-    m_swap = a;
-    a = b;
-    b = m_swap;
-}
+#include <utility>
 
 void GLDoc::FinishBoardChange() {
     SetModifiedFlag(true);
@@ -19,8 +15,14 @@ int GLDoc::NextRandom() {
 }
 
 void GLDoc::OnUndo() {
-    SwapBoards(m_current, m_undo);
+    std::swap(m_current, m_undo);
     ++m_undos;
+    FinishBoardChange();
+}
+
+void GLDoc::SetBoard(const LifeField& board) {
+    m_current = board;
+    ++m_boardsSet;
     FinishBoardChange();
 }
 
@@ -28,7 +30,7 @@ void GLDoc::OnCopyToSpare() { m_spare = m_current; }
 
 void GLDoc::OnSwapSpare() {
     SaveUndo();
-    SwapBoards(m_current, m_spare);
+    std::swap(m_current, m_spare);
     FinishBoardChange();
 }
 

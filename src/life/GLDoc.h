@@ -1,8 +1,9 @@
 #pragma once
-// The program's one document: the four boards, the description of the last
-// file read, the evolve state and slow-motion speed, and every board-wide
-// command (evolution, buffers, seeding, files). It reaches the screen only
-// through its DocHost and the CellPainter it is given.
+// The program's one document: the current, undo and spare boards, the
+// description of the last file read, the evolve state and slow-motion
+// speed, and every board-wide command (evolution, buffers, seeding, files).
+// It reaches the screen only through its DocHost and the CellPainter it is
+// given.
 //
 // Evolution runs inside the command handlers: OnGo and OnSlowMotion loop
 // while the evolve state keeps their value, and every generation pumps the
@@ -38,7 +39,8 @@ public:
     // until one is given.
     void SetCellPainter(CellPainter* painter) { m_painter = painter; }
 
-    // --- cells of the current board ---
+    // --- the current board ---
+    const LifeField& Board() const { return m_current; }
     uint8_t GetCell(int x, int y) const { return m_current.GetCell(x, y); }
     void SetCell(int x, int y, uint8_t value) {
         m_population += value - m_current.GetCell(x, y);
@@ -47,6 +49,14 @@ public:
     }
     void SetTick(int32_t n) { m_current.tick = n; }
     int32_t GetTick() const { return m_current.tick; }
+    // Puts a whole board, its tick included, in place of the current one:
+    // the board is counted and watched afresh as one set anew (BoardsSet),
+    // the document is modified, all views update and the ticks show. No
+    // undo snapshot: SaveUndo first where the change is to be undone.
+    void SetBoard(const LifeField& board);
+    // The undo snapshot and the spare board.
+    const LifeField& UndoBoard() const { return m_undo; }
+    const LifeField& SpareBoard() const { return m_spare; }
 
     void SaveUndo();       // m_undo <- m_current
     void Evolve();         // one generation, painted, then the pump
@@ -121,6 +131,12 @@ public:
     void ShowDescription();
     void LaunchCompanion();
     bool HasDescription() const { return !m_description.empty(); }
+    // The description of the last file read ("#D" lines and the like, CR LF
+    // after each), its full path and its file name; all empty before a file
+    // was read to its end, and after Clear field.
+    const std::string& Description() const { return m_description; }
+    const std::string& FilePath() const { return m_filePath; }
+    const std::string& FileName() const { return m_fileName; }
 
     // --- life cycle ---
     void DeleteContents();
@@ -164,17 +180,8 @@ public:
     // Seeds the board's random generator (OnNewDocument seeds from the time).
     void SeedRandom(uint32_t seed) { m_randomState = seed; }
 
-    std::string m_description;  // "#D" lines of the last file read, CR LF after each
-    std::string m_filePath;     // full path of the last file read to its end
-    std::string m_fileName;     // its file name
-    LifeField m_current;
-    LifeField m_undo;
-    LifeField m_spare;
-    LifeField m_swap;
-
 private:
     int NextRandom();  // 15-bit values, 0..32767
-    void SwapBoards(LifeField& a, LifeField& b);
     // Waits out the delay before a slow-motion generation, dispatching the
     // user's events meanwhile; false when the loop has to end instead.
     bool WaitBeforeSlowGeneration(int64_t delayMicroseconds);
@@ -185,6 +192,13 @@ private:
     void BoardReplaced();
     // Feeds the board to the settle detector during a run.
     void WatchForSettling();
+
+    std::string m_description;  // "#D" lines of the last file read, CR LF after each
+    std::string m_filePath;     // full path of the last file read to its end
+    std::string m_fileName;     // its file name
+    LifeField m_current;
+    LifeField m_undo;
+    LifeField m_spare;
 
     DocHost& m_host;
     CellPainter* m_painter = nullptr;

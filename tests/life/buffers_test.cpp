@@ -1,10 +1,12 @@
 #include "life/GLDoc.h"
 #include "support/Boards.h"
+#include "support/DocumentSetUp.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -22,16 +24,16 @@ protected:
 };
 
 TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), LifeField()));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.HasDescription());
     EXPECT_EQ(doc.GetTitle(), "Untitled");
 
     doc.OnUndo();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(host.updates, 1);
     EXPECT_EQ(host.ticks, 0);
@@ -39,54 +41,80 @@ TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
 
 TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
     const LifeField copied = Glider(10, 10, 12);
-    doc.m_current = copied;
+    StartFrom(doc, host, copied);
 
     doc.OnCopyToSpare();
     // Copy to Spare is silent: no redraw, no status, no modified flag.
-    EXPECT_TRUE(SameBoard(doc.m_spare, copied));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), copied));
     EXPECT_EQ(host.updates + host.refreshes, 0);
     EXPECT_FALSE(doc.IsModified());
 
     doc.SetCell(100, 100, 1);
     doc.SetTick(0);
-    const LifeField edited = doc.m_current;
+    const LifeField edited = doc.Board();
 
     doc.OnSwapSpare();
-    EXPECT_TRUE(SameBoard(doc.m_current, copied));
-    EXPECT_TRUE(SameBoard(doc.m_spare, edited));
-    EXPECT_TRUE(SameBoard(doc.m_undo, edited));
+    EXPECT_TRUE(SameBoard(doc.Board(), copied));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), edited));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), edited));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(host.updates, 1);
     EXPECT_EQ(host.ticks, 12);
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, edited));
-    EXPECT_TRUE(SameBoard(doc.m_spare, edited));
-    EXPECT_TRUE(SameBoard(doc.m_undo, copied));
+    EXPECT_TRUE(SameBoard(doc.Board(), edited));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), edited));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), copied));
 }
 
 TEST_F(Buffers, SwapSpareWithAnUnusedSpareEmptiesTheBoard) {
-    doc.m_current = Glider(10, 10, 33);
+    doc.SetBoard(Glider(10, 10, 33));
     doc.OnSwapSpare();
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, Glider(10, 10, 33)));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), Glider(10, 10, 33)));
+}
+
+// A board put whole is the document's board in every respect: counted,
+// shown, watched afresh and set anew; the undo board stays.
+TEST_F(Buffers, ABoardPutWholeIsCountedShownAndWatchedAfresh) {
+    doc.SetBoard(BoardWith({{10, 50}, {11, 50}, {12, 50}}));  // a blinker
+    host.At(5, [&] { doc.OnStop(); });
+    doc.OnGo();
+    ASSERT_TRUE(doc.Settled().has_value());
+    const LifeField undo = doc.UndoBoard();
+    const uint32_t sets = doc.BoardsSet();
+    doc.SetModifiedFlag(false);
+    host.Forget();
+
+    doc.SetBoard(Glider(40, 40, 12));
+
+    EXPECT_TRUE(SameBoard(doc.Board(), Glider(40, 40, 12)));
+    EXPECT_EQ(doc.Population(), 5);
+    EXPECT_FALSE(doc.Settled().has_value());
+    EXPECT_EQ(doc.BoardsSet(), sets + 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(host.updates, 1);
+    EXPECT_EQ(host.ticks, 12);
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), undo));
 }
 
 TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
-    doc.m_current = Glider(10, 10, 5);
-    doc.m_description = " A glider\r\n";
-    doc.m_filePath = "/patterns/glider.lif";
-    doc.m_fileName = "glider.lif";
+    std::istringstream file("#Life 1.05\r\n#D A glider\r\n0 0\r\n");
+    doc.Serialize(file, "/patterns/glider.lif");
+    StartFrom(doc, host, Glider(10, 10, 5));
     doc.SetPathName("/saved/mine.lif");
+    ASSERT_EQ(doc.Description(), " A glider\r\n");
+    ASSERT_EQ(doc.FilePath(), "/patterns/glider.lif");
+    ASSERT_EQ(doc.FileName(), "glider.lif");
 
     doc.OnClearField();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_undo, Glider(10, 10, 5)));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), Glider(10, 10, 5)));
     EXPECT_EQ(host.descriptionCloses, 1);
-    EXPECT_EQ(doc.m_description, "");
-    EXPECT_EQ(doc.m_filePath, "");
-    EXPECT_EQ(doc.m_fileName, "");
+    EXPECT_EQ(doc.Description(), "");
+    EXPECT_EQ(doc.FilePath(), "");
+    EXPECT_EQ(doc.FileName(), "");
     EXPECT_EQ(doc.GetPathName(), "/saved/mine.lif");
     EXPECT_EQ(doc.GetTitle(), "mine.lif");
     EXPECT_FALSE(doc.IsModified());
@@ -133,9 +161,9 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
         }
         thresholdsMet += std::count(r.begin(), r.end(), threshold) > 0;
         EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(CountLive(doc.m_current), expected);
+        EXPECT_EQ(CountLive(doc.Board()), expected);
         if (percent == 100) {
-            EXPECT_EQ(CountLive(doc.m_current),
+            EXPECT_EQ(CountLive(doc.Board()),
                       LifeField::kWidth * LifeField::kHeight - std::count(r.begin(), r.end(), 32767));
         }
     }
@@ -146,22 +174,22 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
     for (int percent = 10; percent <= 100; percent += 10) {
         SCOPED_TRACE(percent);
         doc.SetTick(7);
-        const LifeField before = doc.m_current;
+        const LifeField before = doc.Board();
         doc.SetModifiedFlag(false);
         const int updates = host.updates;
 
         doc.RandomFill(percent);
 
-        const int live = CountLive(doc.m_current);
+        const int live = CountLive(doc.Board());
         if (percent == 100) {
             EXPECT_GE(live, 59990);
         } else {
             // 600 cells per percent; the tolerance is several standard deviations.
             EXPECT_NEAR(live, 600 * percent, 700);
         }
-        EXPECT_TRUE(BorderDead(doc.m_current));
+        EXPECT_TRUE(BorderDead(doc.Board()));
         EXPECT_EQ(doc.GetTick(), 0);
-        EXPECT_TRUE(SameBoard(doc.m_undo, before));
+        EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(host.updates, updates + 1);
         EXPECT_EQ(host.ticks, 0);
@@ -171,28 +199,28 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
 TEST_F(Buffers, AgarIsAStillLifeOfBlocks) {
     doc.RandomFill(50);
     doc.SetTick(9);
-    const LifeField before = doc.m_current;
+    const LifeField before = doc.Board();
 
     doc.OnAgar();
 
-    EXPECT_EQ(CountLive(doc.m_current), 26400);
+    EXPECT_EQ(CountLive(doc.Board()), 26400);
     for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {298, 196}, {299, 196}, {298, 197},
                         {299, 197}})
         EXPECT_EQ(doc.GetCell(x, y), 1) << x << ", " << y;
     for (auto [x, y] : {std::pair{3, 1}, {1, 3}, {3, 3}, {300, 1}, {300, 197}, {1, 198}, {299, 200}})
         EXPECT_EQ(doc.GetCell(x, y), 0) << x << ", " << y;
-    EXPECT_TRUE(BorderDead(doc.m_current));
+    EXPECT_TRUE(BorderDead(doc.Board()));
     EXPECT_EQ(doc.GetTick(), 0);
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
     EXPECT_TRUE(doc.IsModified());
 
-    const LifeField agar = doc.m_current;
+    const LifeField agar = doc.Board();
     host.painted.clear();
     doc.Evolve();
     EXPECT_TRUE(host.painted.empty());
     EXPECT_EQ(doc.GetTick(), 1);
     doc.SetTick(0);
-    EXPECT_TRUE(SameBoard(doc.m_current, agar));
+    EXPECT_TRUE(SameBoard(doc.Board(), agar));
 }
 
 }  // namespace

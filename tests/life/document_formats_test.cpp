@@ -58,10 +58,10 @@ TEST_F(DocumentFormats, OpensEveryFormat) {
         host.descriptionOpens.clear();
         const std::string path = WriteFileIn(dir, c.name, c.content);
         ASSERT_TRUE(doc.OnOpenDocument(path)) << c.name;
-        EXPECT_TRUE(SameBoard(doc.m_current, Glider(149, 99))) << c.name;
+        EXPECT_TRUE(SameBoard(doc.Board(), Glider(149, 99))) << c.name;
         EXPECT_TRUE(host.messages.empty()) << c.name;
-        EXPECT_EQ(doc.m_description, c.description) << c.name;
-        EXPECT_EQ(doc.m_fileName, c.name) << c.name;
+        EXPECT_EQ(doc.Description(), c.description) << c.name;
+        EXPECT_EQ(doc.FileName(), c.name) << c.name;
         const std::vector<DescriptionWindow> windows =
             c.description.empty() ? std::vector<DescriptionWindow>{}
                                   : std::vector<DescriptionWindow>{{c.description, c.name}};
@@ -73,12 +73,12 @@ TEST_F(DocumentFormats, TheNameDecidesWhereTheContentDoesNot) {
     const std::string content = "#P -1 -1\n*\n";  // a Life 1.05 block without header
     ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "block.lif", content)));
     EXPECT_EQ(host.messages, std::vector<std::string>{kWrongHeader});
-    EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 99}})));
+    EXPECT_TRUE(SameBoard(doc.Board(), BoardWith({{149, 99}})));
 
     host.messages.clear();
     ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "block.rle", content)));
     EXPECT_EQ(host.messages, std::vector<std::string>{kRleNoHeader});
-    EXPECT_EQ(doc.m_fileName, "block.lif");  // the read stopped: the last file read stays
+    EXPECT_EQ(doc.FileName(), "block.lif");  // the read stopped: the last file read stays
 }
 
 TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
@@ -90,14 +90,14 @@ TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
         {"saved.txt", life105},
     };
     for (const auto& [name, expected] : cases) {
-        doc.m_current = Glider(149, 99, 12);
+        doc.SetBoard(Glider(149, 99, 12));
         const std::string path = (dir / name).string();
         ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), expected) << name;
 
         doc.OnClearField();
         ASSERT_TRUE(doc.OnOpenDocument(path)) << name;
-        EXPECT_TRUE(SameBoard(doc.m_current, Glider(149, 99))) << name;
+        EXPECT_TRUE(SameBoard(doc.Board(), Glider(149, 99))) << name;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
     };
     for (const auto& [name, expected] : cases) {
         ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "glider.rle", described))) << name;
-        ASSERT_EQ(doc.m_description, " Glider\r\n by hand\r\n") << name;
+        ASSERT_EQ(doc.Description(), " Glider\r\n by hand\r\n") << name;
         const std::string path = (dir / name).string();
         ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), expected) << name;

@@ -2,6 +2,7 @@
 #include "life/GLDoc.h"
 #include "life/JumpAhead.h"
 #include "support/Boards.h"
+#include "support/DocumentSetUp.h"
 #include "support/LiteralHistory.h"
 #include "support/ReferenceGeneration.h"
 #include "support/ScriptedHost.h"
@@ -32,8 +33,8 @@ protected:
 };
 
 TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}});
-    const LifeField before = doc.m_current;
+    StartFrom(doc, host, BoardWith({{10, 50}, {11, 50}, {12, 50}}));
+    const LifeField before = doc.Board();
 
     doc.OnSingleStep();
 
@@ -46,12 +47,12 @@ TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
     EXPECT_EQ(host.pumps, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTick(), 1);
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
 }
 
 TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
-    doc.m_current = Glider(20, 20, 9);
-    const LifeField atGo = doc.m_current;
+    StartFrom(doc, host, Glider(20, 20, 9));
+    const LifeField atGo = doc.Board();
     host.At(6, [&] { doc.OnStop(); });
 
     doc.OnGo();
@@ -60,34 +61,34 @@ TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
     EXPECT_EQ(doc.LoopDepth(), 0);
     EXPECT_EQ(host.pumps, 6);
     ASSERT_EQ(doc.GetTick(), 15);
-    const LifeField evolved = doc.m_current;
+    const LifeField evolved = doc.Board();
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, atGo));
+    EXPECT_TRUE(SameBoard(doc.Board(), atGo));
     EXPECT_EQ(host.ticks, 9);
     EXPECT_EQ(host.updates, 1);
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, evolved));
+    EXPECT_TRUE(SameBoard(doc.Board(), evolved));
     EXPECT_EQ(host.ticks, 15);
     EXPECT_EQ(host.updates, 2);
 }
 
 TEST_F(Evolution, SingleStepTwiceThenUndoUndoesOnlyTheSecond) {
-    doc.m_current = Glider(5, 5);
+    StartFrom(doc, host, Glider(5, 5));
     doc.OnSingleStep();
-    const LifeField afterFirst = doc.m_current;
+    const LifeField afterFirst = doc.Board();
     doc.OnSingleStep();
 
     doc.OnUndo();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, afterFirst));
+    EXPECT_TRUE(SameBoard(doc.Board(), afterFirst));
     EXPECT_EQ(doc.GetTick(), 1);
 }
 
 TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
     doc.SetSlowSpeed(0);
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, host, Glider(40, 40));
     int depthInside = -1;
     int stateInside = -1;
     host.At(1, [&] { doc.OnSlowMotion(); });
@@ -104,16 +105,16 @@ TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
     EXPECT_EQ(host.pumps, 4);  // no generation after the one that took Stop
     EXPECT_EQ(doc.GetTick(), 4);
     // Only the outer Go! took a snapshot: the nested ones found the state set.
-    EXPECT_TRUE(SameBoard(doc.m_undo, Glider(40, 40)));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), Glider(40, 40)));
 }
 
 TEST_F(Evolution, StopThenGoInOnePumpTakesASnapshotAndNests) {
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, host, Glider(40, 40));
     LifeField atSecondGo;
     int depthInside = -1;
     host.At(2, [&] {
         doc.OnStop();
-        atSecondGo = doc.m_current;
+        atSecondGo = doc.Board();
         doc.OnGo();
     });
     host.At(3, [&] { depthInside = doc.LoopDepth(); });
@@ -123,17 +124,17 @@ TEST_F(Evolution, StopThenGoInOnePumpTakesASnapshotAndNests) {
 
     EXPECT_EQ(depthInside, 2);
     EXPECT_EQ(atSecondGo.tick, 2);
-    EXPECT_TRUE(SameBoard(doc.m_undo, atSecondGo));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), atSecondGo));
     EXPECT_EQ(host.pumps, 5);
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
 }
 
 TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, host, Glider(40, 40));
     LifeField whenChosen;
     host.At(2, [&] {
-        whenChosen = doc.m_current;
+        whenChosen = doc.Board();
         doc.RandomFill(50);
     });
     host.At(4, [&] { doc.OnStop(); });
@@ -142,7 +143,7 @@ TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
 
     EXPECT_EQ(doc.GetTick(), 2);  // evolution went on with the filled board
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, whenChosen));
+    EXPECT_TRUE(SameBoard(doc.Board(), whenChosen));
 }
 
 TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
@@ -156,9 +157,9 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     doc.OnBenchmark();
 
     EXPECT_EQ(doc.GetTick(), 25);
-    EXPECT_EQ(CountLive(doc.m_current), 39);  // the R-pentomino after 25 generations
-    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
+    EXPECT_EQ(CountLive(doc.Board()), 39);  // the R-pentomino after 25 generations
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), LifeField()));
     EXPECT_EQ(host.pumps, 25);
     EXPECT_EQ(host.updates, 1);
     EXPECT_TRUE(doc.IsModified());
@@ -210,7 +211,7 @@ TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
         ScriptedHost h;
         GLDoc d(h);
         h.Watch(d);
-        d.m_current = Glider(60, 60);
+        d.SetBoard(Glider(60, 60));
         int32_t tickAtClose = -1;
         h.At(c.closeAt, [&] {
             tickAtClose = d.GetTick();
@@ -295,7 +296,7 @@ TEST_F(Evolution, EventsDuringTheSlowMotionDelayAreHandledAndStopEndsItAtOnce) {
         GLDoc d(h);
         h.Watch(d);
         d.OnNewDocument();
-        d.m_current = Glider(40, 40);
+        d.SetBoard(Glider(40, 40));
         h.AtWait(2, [&] { c.during(d, h); });
 
         d.OnSlowMotion();
@@ -334,7 +335,7 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y) doc.SetCell(x, y, rng() % 100 < 40);
     doc.SetTick(7);
-    const LifeField before = doc.m_current;
+    const LifeField before = doc.Board();
     LifeField expected = before;
     ReferenceSteps(expected, 300);
 
@@ -346,8 +347,8 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
 
     EXPECT_EQ(done, 300u);
     EXPECT_EQ(reports, std::vector<uint64_t>{300});
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
     // No generation of its own was drawn or pumped: the cells that differ
     // from the board before, each once in its new state, in one batch.
     std::vector<PaintedCell> differing;
@@ -370,7 +371,7 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     EXPECT_TRUE(doc.IsModified());
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, before));
+    EXPECT_TRUE(SameBoard(doc.Board(), before));
 }
 
 TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
@@ -379,7 +380,7 @@ TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
     doc.SeedRandom(4136);
     doc.RandomFill(20);
     doc.SetTick(3);
-    const LifeField before = doc.m_current;
+    const LifeField before = doc.Board();
     int reports = 0;
     const uint64_t done = doc.OnJumpAhead(100'000'000, [&](uint64_t) { return ++reports == 0; });
 
@@ -387,27 +388,27 @@ TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
     EXPECT_EQ(done, kJumpChunk);
     LifeField expected = before;
     ReferenceSteps(expected, kJumpChunk);
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
     EXPECT_EQ(host.ticks, 3 + int32_t(kJumpChunk));
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, before));
+    EXPECT_TRUE(SameBoard(doc.Board(), before));
 }
 
 TEST_F(Evolution, AJumpStopsAtTheLargestTick) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}}, INT32_MAX - 5);  // a blinker
-    LifeField expected = doc.m_current;
+    StartFrom(doc, host, BoardWith({{10, 50}, {11, 50}, {12, 50}}, INT32_MAX - 5));  // a blinker
+    LifeField expected = doc.Board();
     ReferenceSteps(expected, 5);
 
     EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 5u);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
-    EXPECT_EQ(doc.m_current.GetCell(11, 49), 1);  // an odd number of generations: upright
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
+    EXPECT_EQ(doc.Board().GetCell(11, 49), 1);  // an odd number of generations: upright
 
     // At the largest tick nothing is left: no generation, no undo snapshot.
-    const LifeField undo = doc.m_undo;
+    const LifeField undo = doc.UndoBoard();
     EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 0u);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_TRUE(SameBoard(doc.m_undo, undo));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), undo));
 }
 
 // A glider gun's board comes back every 60 generations: the largest jump
@@ -419,7 +420,7 @@ TEST_F(Evolution, AJumpOverARepeatingBoardEndsAtTheLargestTick) {
     const LiteralHistory history = LiteralRun(start, 1000);
     ASSERT_EQ(history.period, 60u);
     ReferenceSteps(start, 1234);
-    doc.m_current = start;
+    StartFrom(doc, host, start);
 
     int reports = 0;
     const uint64_t done = doc.OnJumpAhead(UINT64_MAX, [&](uint64_t) { return ++reports < 10; });
@@ -427,7 +428,7 @@ TEST_F(Evolution, AJumpOverARepeatingBoardEndsAtTheLargestTick) {
     EXPECT_EQ(done, uint64_t{INT32_MAX} - 1234);
     EXPECT_LE(reports, 2);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_EQ(CellsOf(doc.m_current), history.At(INT32_MAX));
+    EXPECT_EQ(CellsOf(doc.Board()), history.At(INT32_MAX));
     EXPECT_EQ(host.ticks, INT32_MAX);
 }
 

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     const auto check = [&](const char* after) {
-        EXPECT_EQ(doc.Population(), LiveCells(doc.m_current)) << "after " << after;
+        EXPECT_EQ(doc.Population(), LiveCells(doc.Board())) << "after " << after;
     };
     check("a new document");
     doc.SetCell(10, 10, 1);
@@ -54,6 +54,9 @@ TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     EXPECT_EQ(doc.Population(), 39);  // the R-pentomino after 25 generations
     doc.OnClearField();
     EXPECT_EQ(doc.Population(), 0);
+    doc.SetCell(10, 10, 1);
+    doc.SetBoard(Glider(40, 40));
+    check("a board put whole");
 }
 
 // A blinker is an oscillator of period 2: reported once, with the tick of
@@ -81,7 +84,7 @@ TEST_F(Watching, ARunThatSettlesIsReportedOnceAndStopsIfAsked) {
 }
 
 TEST_F(Watching, SettlingIsWatchedOnlyDuringRunsAndAfreshAfterEveryEdit) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}});  // a blinker
+    doc.SetBoard(BoardWith({{10, 50}, {11, 50}, {12, 50}}));  // a blinker
     doc.OnSingleStep();
     doc.OnSingleStep();
     doc.OnSingleStep();

@@ -17,6 +17,16 @@ void ScriptedHost::Watch(GLDoc& doc) {
     doc.SetCellPainter(this);
 }
 
+void ScriptedHost::Forget() {
+    painted.clear();
+    beginPaints = endPaints = refreshes = updates = descriptionCloses = 0;
+    ticks.reset();
+    benchmarkResult.clear();
+    settled.clear();
+    messages.clear();
+    descriptionOpens.clear();
+}
+
 void ScriptedHost::Called() {
     if (m_watched && m_watched->IsClosed()) ++callsAfterClose;
 }

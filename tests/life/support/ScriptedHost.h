@@ -37,6 +37,11 @@ public:
     // an event that arrives 1 µs into that wait.
     void AtWait(int wait, std::function<void()> action);
 
+    // Forgets what the document showed so far: the cells painted, the
+    // panes, the views updated, messages and description windows (what a
+    // test's set-up left there).
+    void Forget();
+
     // Becomes the document's cell painter; from then on any call made while
     // the document is closed counts in callsAfterClose, and a run that goes
     // past pumpLimit is stopped.
