@@ -44,8 +44,9 @@ std::unique_ptr<LifeField> SettlingBoard(int which) {
         };
         AddRows(*board, 132, 96, gosper, 9);
     } else {
-        QuietHost host;
-        GLDoc doc(host);
+        QuietReports reports;
+        QuietDesktop desktop;
+        GLDoc doc(reports, desktop);
         doc.SeedRandom(which == 2 ? 4136 : 24);
         doc.RandomFill(20);
         for (int x = 1; x <= LifeField::kWidth; ++x)
@@ -54,11 +55,13 @@ std::unique_ptr<LifeField> SettlingBoard(int which) {
     return board;
 }
 
-void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t generations, bool skipRepeats = true) {
+void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t generations,
+                  bool skipRepeats = true) {
     auto board = std::make_unique<LifeField>();
     for (auto _ : state) {
         *board = start;
-        if (JumpAhead(*board, generations, {}, {.skipRepeats = skipRepeats}) != generations) state.SkipWithError("jump cut short");
+        if (JumpAhead(*board, generations, {}, {.skipRepeats = skipRepeats}) != generations)
+            state.SkipWithError("jump cut short");
         benchmark::DoNotOptimize(board->cells);
     }
 }

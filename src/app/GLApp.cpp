@@ -66,7 +66,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
     if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
     m_host = std::make_unique<QtDocHost>();
-    m_doc = std::make_unique<GLDoc>(*m_host);
+    m_doc = std::make_unique<GLDoc>(*m_host, *m_host);
     m_doc->SetStopWhenSettled(m_settings->value(kStopWhenSettledKey, false).toBool());
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_host->Attach(m_frame.get(), &m_frame->View());
@@ -272,7 +272,8 @@ void GLApp::OnExportPicture() {
 
     const GLView& view = View();
     std::string message;
-    if (!WritePictureFile(LocalPath(path), ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
+    if (!WritePictureFile(LocalPath(path),
+                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
                           message))
         m_host->ShowMessage(message);
 }

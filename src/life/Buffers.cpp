@@ -5,7 +5,7 @@
 
 void GLDoc::FinishBoardChange() {
     SetModifiedFlag(true);
-    m_host.UpdateAllViews();
+    m_reports.UpdateAllViews();
     ShowTicks();
 }
 
@@ -38,11 +38,11 @@ void GLDoc::OnClearField() {
     SaveUndo();
     m_current.Clear();
     ++m_boardsSet;
-    m_host.CloseDescriptionWindow();
+    m_reports.CloseDescriptionWindow();
     m_description.clear();
     m_filePath.clear();
     m_fileName.clear();
-    m_host.UpdateAllViews();
+    m_reports.UpdateAllViews();
     ShowTicks();
 }
 

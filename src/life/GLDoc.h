@@ -2,24 +2,26 @@
 // The program's one document: the current, undo and spare boards, the
 // description of the last file read, the evolve state and slow-motion
 // speed, and every board-wide command (evolution, buffers, seeding, files).
-// It reaches the screen only through its DocHost and the CellPainter it is
-// given.
+// It reports to the screen through its DocReports and the CellPainter it is
+// given, and asks the desktop for the rest (the pump, the clock, dialogs)
+// through its DocDesktop.
 //
 // Evolution runs inside the command handlers: OnGo and OnSlowMotion loop
 // while the evolve state keeps their value, and every generation pumps the
-// host's events, so any command (a nested Go!, Stop, a random fill, closing
+// desktop's events, so any command (a nested Go!, Stop, a random fill, closing
 // the document) can arrive re-entrantly from inside a generation.
 //
 // Closing: OnCloseDocument stops every loop and marks the document closed.
-// From then on no generation is computed and the host is not touched again by
-// the evolution commands. The object itself must stay alive until the
-// command that was running when it closed has returned (LoopDepth() is 0 and
-// the outermost handler is back in the event loop); only then may the program
-// destroy it.
+// From then on no generation is computed, and the evolution commands neither
+// report nor ask the desktop anything again. The object itself must stay
+// alive until the command that was running when it closed has returned
+// (LoopDepth() is 0 and the outermost handler is back in the event loop);
+// only then may the program destroy it.
 
 #include "board/CellPainter.h"
 #include "board/LifeField.h"
-#include "life/DocHost.h"
+#include "life/DocDesktop.h"
+#include "life/DocReports.h"
 #include "life/EvolveState.h"
 #include "life/SettleDetector.h"
 #include "patterns/ReaderMessages.h"
@@ -31,7 +33,7 @@
 
 class GLDoc {
 public:
-    explicit GLDoc(DocHost& host);
+    GLDoc(DocReports& reports, DocDesktop& desktop);
     GLDoc(const GLDoc&) = delete;
     GLDoc& operator=(const GLDoc&) = delete;
 
@@ -110,7 +112,7 @@ public:
 
     // While Go! or Slow Motion runs, the document watches for the board to
     // settle (a still life or an oscillator of period up to 1,000) and tells
-    // the host once; with this set it also stops the run there.
+    // the screen once; with this set it also stops the run there.
     void SetStopWhenSettled(bool stop) { m_stopWhenSettled = stop; }
     bool StopsWhenSettled() const { return m_stopWhenSettled; }
     // Where the watched run settled, until the board changes other than by
@@ -142,7 +144,7 @@ public:
     void DeleteContents();
     bool OnNewDocument();
     // Opens and reads a pattern file into the document. A file that cannot be
-    // opened is reported through the host and leaves everything as it was.
+    // opened is reported and leaves everything as it was.
     // Only a file read to its end becomes the document's file (its title and
     // Save's target): after a read that stopped they stay as they were, so
     // that Save never writes a board read only in part over that file.
@@ -156,10 +158,10 @@ public:
     // that read left rather than the file's board. Any save clears it.
     bool SaveMustAsk() const { return m_saveMustAsk; }
     // Writes the board to path; the old file stays untouched on any failure,
-    // which is reported through the host.
+    // which is reported.
     bool OnSaveDocument(const std::string& path);
     // Stops every loop and closes the description window; from then on the
-    // document computes nothing and leaves the host alone.
+    // document computes nothing and leaves the screen and the desktop alone.
     void OnCloseDocument();
     bool IsClosed() const { return m_closed; }
 
@@ -200,7 +202,8 @@ private:
     LifeField m_undo;
     LifeField m_spare;
 
-    DocHost& m_host;
+    DocReports& m_reports;
+    DocDesktop& m_desktop;
     CellPainter* m_painter = nullptr;
     EvolveState m_evolveState = kEvolveStopped;
     int m_slowSpeed = 5;

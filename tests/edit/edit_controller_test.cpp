@@ -66,8 +66,9 @@ protected:
         return c;
     }
 
-    CountingHost host;
-    GLDoc doc{host};
+    CountingReports reports;
+    PumpHook desktop;
+    GLDoc doc{reports, desktop};
     RecordingDrawer drawer;
     EditController ed{doc, drawer};
 };
@@ -93,7 +94,7 @@ TEST_F(EditTest, PressOffTheBoardDoesNothingInAnyMode) {
         ed.SetEditMode(mode);
         const auto before = std::make_unique<LifeField>(doc.Board());
         const auto undoBefore = std::make_unique<LifeField>(doc.UndoBoard());
-        const int refreshes = host.refreshes;
+        const int refreshes = reports.refreshes;
         drawer.Forget();
         doc.SetModifiedFlag(false);
         for (BoardCell m : margin) {
@@ -103,7 +104,7 @@ TEST_F(EditTest, PressOffTheBoardDoesNothingInAnyMode) {
         EXPECT_TRUE(SameBoard(doc.Board(), *before)) << mode;
         EXPECT_TRUE(SameBoard(doc.UndoBoard(), *undoBefore)) << mode;
         EXPECT_EQ(doc.GetTick(), 7);
-        EXPECT_EQ(host.refreshes, refreshes);
+        EXPECT_EQ(reports.refreshes, refreshes);
         EXPECT_TRUE(drawer.calls.empty()) << mode;
         EXPECT_FALSE(doc.IsModified());
     }
@@ -116,7 +117,7 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
     EXPECT_EQ(doc.GetCell(10, 10), 1);
     EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{10, 10, 1}}));
     EXPECT_EQ(doc.GetTick(), 0);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.ticks, 0);
     EXPECT_TRUE(doc.IsModified());
 
     doc.OnUndo();
@@ -135,12 +136,12 @@ TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
         EvolveState stateAtPress = kEvolveStopped;
         bool undoKept = false;
         int32_t tickAfterPress = -1;
-        host.onPump = [&] {
+        desktop.onPump = [&] {
             stateAtPress = doc.GetEvolveState();
             doc.SetCell(3, 3, 1);  // the board differs from the undo board
             const auto undoBefore = std::make_unique<LifeField>(doc.UndoBoard());
             doc.SetTick(50);
-            host.ticks.reset();
+            reports.ticks.reset();
             ed.OnLButtonDown({20, 20});
             undoKept = SameBoard(doc.UndoBoard(), *undoBefore);
             tickAfterPress = doc.GetTick();
@@ -155,7 +156,7 @@ TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
         EXPECT_EQ(stateAtPress, slow ? kEvolveSlowMotion : kEvolveRunning);
         EXPECT_TRUE(undoKept);
         EXPECT_EQ(tickAfterPress, 0);
-        EXPECT_EQ(host.ticks, 0);
+        EXPECT_EQ(reports.ticks, 0);
         EXPECT_EQ(doc.GetCell(20, 20), 1);
     }
 }
@@ -436,11 +437,11 @@ TEST_F(EditTest, ChangingModeOrFlippingRemovesTheImage) {
     BuildPresetBrush(kPresetRightSpaceship, *mirrored);
     EXPECT_EQ(Markers(), BrushOn(*mirrored, 2, 3));
 
-    const int refreshes = host.refreshes;
+    const int refreshes = reports.refreshes;
     ed.SetEditMode(kDefineBrush);
     EXPECT_TRUE(ScreenDiff().empty());
     EXPECT_EQ(ed.ModeText(), "Define Brush");
-    EXPECT_EQ(host.refreshes, refreshes + 1);
+    EXPECT_EQ(reports.refreshes, refreshes + 1);
 }
 
 TEST_F(EditTest, SetEditModeShowsTheModeText) {
@@ -448,17 +449,18 @@ TEST_F(EditTest, SetEditModeShowsTheModeText) {
     const std::pair<EditMode, const char*> modes[] = {
         {kLine, "Line Edit"}, {kDefineBrush, "Define Brush"}, {kBrushEdit, "Brush Edit"}, {kFreehand, "Freehand Edit"}};
     for (auto [mode, text] : modes) {
-        const int refreshes = host.refreshes;
+        const int refreshes = reports.refreshes;
         ed.SetEditMode(mode);
         EXPECT_EQ(ed.GetEditMode(), mode);
         EXPECT_EQ(ed.ModeText(), text);
-        EXPECT_EQ(host.refreshes, refreshes + 1);
+        EXPECT_EQ(reports.refreshes, refreshes + 1);
     }
 }
 
 TEST(EditControllerStart, StartsInFreehandWithItsText) {
-    CountingHost host;
-    auto doc = std::make_unique<GLDoc>(host);
+    QuietReports reports;
+    QuietDesktop desktop;
+    auto doc = std::make_unique<GLDoc>(reports, desktop);
     RecordingDrawer drawer;
     auto ed = std::make_unique<EditController>(*doc, drawer);
     EXPECT_EQ(ed->GetEditMode(), kFreehand);

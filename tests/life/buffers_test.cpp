@@ -1,7 +1,8 @@
 #include "life/GLDoc.h"
 #include "support/Boards.h"
 #include "support/DocumentSetUp.h"
-#include "support/ScriptedHost.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,15 @@ namespace {
 class Buffers : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         doc.OnNewDocument();
         doc.SeedRandom(20240601);
     }
 
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
@@ -35,18 +38,18 @@ TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
 
     EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 0);
 }
 
 TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
     const LifeField copied = Glider(10, 10, 12);
-    StartFrom(doc, host, copied);
+    StartFrom(doc, reports, copied);
 
     doc.OnCopyToSpare();
     // Copy to Spare is silent: no redraw, no status, no modified flag.
     EXPECT_TRUE(SameBoard(doc.SpareBoard(), copied));
-    EXPECT_EQ(host.updates + host.refreshes, 0);
+    EXPECT_EQ(reports.updates + reports.refreshes, 0);
     EXPECT_FALSE(doc.IsModified());
 
     doc.SetCell(100, 100, 1);
@@ -58,8 +61,8 @@ TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
     EXPECT_TRUE(SameBoard(doc.SpareBoard(), edited));
     EXPECT_TRUE(SameBoard(doc.UndoBoard(), edited));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 12);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 12);
 
     doc.OnUndo();
     EXPECT_TRUE(SameBoard(doc.Board(), edited));
@@ -78,13 +81,13 @@ TEST_F(Buffers, SwapSpareWithAnUnusedSpareEmptiesTheBoard) {
 // shown, watched afresh and set anew; the undo board stays.
 TEST_F(Buffers, ABoardPutWholeIsCountedShownAndWatchedAfresh) {
     doc.SetBoard(BoardWith({{10, 50}, {11, 50}, {12, 50}}));  // a blinker
-    host.At(5, [&] { doc.OnStop(); });
+    desktop.At(5, [&] { doc.OnStop(); });
     doc.OnGo();
     ASSERT_TRUE(doc.Settled().has_value());
     const LifeField undo = doc.UndoBoard();
     const uint32_t sets = doc.BoardsSet();
     doc.SetModifiedFlag(false);
-    host.Forget();
+    reports.Forget();
 
     doc.SetBoard(Glider(40, 40, 12));
 
@@ -93,15 +96,15 @@ TEST_F(Buffers, ABoardPutWholeIsCountedShownAndWatchedAfresh) {
     EXPECT_FALSE(doc.Settled().has_value());
     EXPECT_EQ(doc.BoardsSet(), sets + 1);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 12);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 12);
     EXPECT_TRUE(SameBoard(doc.UndoBoard(), undo));
 }
 
 TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
     std::istringstream file("#Life 1.05\r\n#D A glider\r\n0 0\r\n");
     doc.Serialize(file, "/patterns/glider.lif");
-    StartFrom(doc, host, Glider(10, 10, 5));
+    StartFrom(doc, reports, Glider(10, 10, 5));
     doc.SetPathName("/saved/mine.lif");
     ASSERT_EQ(doc.Description(), " A glider\r\n");
     ASSERT_EQ(doc.FilePath(), "/patterns/glider.lif");
@@ -111,21 +114,21 @@ TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
 
     EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
     EXPECT_TRUE(SameBoard(doc.UndoBoard(), Glider(10, 10, 5)));
-    EXPECT_EQ(host.descriptionCloses, 1);
+    EXPECT_EQ(reports.descriptionCloses, 1);
     EXPECT_EQ(doc.Description(), "");
     EXPECT_EQ(doc.FilePath(), "");
     EXPECT_EQ(doc.FileName(), "");
     EXPECT_EQ(doc.GetPathName(), "/saved/mine.lif");
     EXPECT_EQ(doc.GetTitle(), "mine.lif");
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 0);
 
     // Nothing left to show or to launch.
     doc.ShowDescription();
     doc.LaunchCompanion();
-    EXPECT_TRUE(host.descriptionOpens.empty());
-    EXPECT_TRUE(host.companionStarts.empty());
+    EXPECT_TRUE(reports.descriptionOpens.empty());
+    EXPECT_TRUE(desktop.companionStarts.empty());
 }
 
 // The fill takes one value of the 15-bit generator per cell, rows from the
@@ -176,7 +179,7 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
         doc.SetTick(7);
         const LifeField before = doc.Board();
         doc.SetModifiedFlag(false);
-        const int updates = host.updates;
+        const int updates = reports.updates;
 
         doc.RandomFill(percent);
 
@@ -191,8 +194,8 @@ TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
         EXPECT_EQ(doc.GetTick(), 0);
         EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(host.updates, updates + 1);
-        EXPECT_EQ(host.ticks, 0);
+        EXPECT_EQ(reports.updates, updates + 1);
+        EXPECT_EQ(reports.ticks, 0);
     }
 }
 
@@ -215,9 +218,9 @@ TEST_F(Buffers, AgarIsAStillLifeOfBlocks) {
     EXPECT_TRUE(doc.IsModified());
 
     const LifeField agar = doc.Board();
-    host.painted.clear();
+    reports.painted.clear();
     doc.Evolve();
-    EXPECT_TRUE(host.painted.empty());
+    EXPECT_TRUE(reports.painted.empty());
     EXPECT_EQ(doc.GetTick(), 1);
     doc.SetTick(0);
     EXPECT_TRUE(SameBoard(doc.Board(), agar));

@@ -4,7 +4,8 @@
 #include "common/PermissionsApply.h"
 #include "life/GLDoc.h"
 #include "support/DocumentSetUp.h"
-#include "support/ScriptedHost.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 #include "support/TempFiles.h"
 #include "common/TempFolder.h"
 
@@ -28,15 +29,15 @@ protected:
     std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
     static std::set<std::string> Entries(const fs::path& folder) { return FolderEntries(folder); }
-
 };
 
 TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing) {
     const std::string path = Write("secret.lif", "#Life 1.05\r\n0 0\r\n");
     fs::permissions(path, fs::perms::none);
-    ScriptedHost host;
-    GLDoc doc(host);
-    FillEveryPart(doc, host);
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc(reports, desktop);
+    FillEveryPart(doc, reports);
 
     bool opened = true;
     {
@@ -46,12 +47,12 @@ TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing)
     }
 
     EXPECT_FALSE(opened);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
+    ASSERT_EQ(reports.messages.size(), 1u);
+    EXPECT_EQ(reports.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
     ExpectEveryPartKept(doc);
-    EXPECT_FALSE(host.ticks.has_value()) << "the ticks pane changed";
-    EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
-    EXPECT_EQ(host.discardedMouseEvents, 0);
+    EXPECT_FALSE(reports.ticks.has_value()) << "the ticks pane changed";
+    EXPECT_EQ(reports.descriptionOpens.size() + reports.descriptionCloses, 0u);
+    EXPECT_EQ(desktop.discardedMouseEvents, 0);
 }
 
 TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
@@ -61,9 +62,10 @@ TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
     const std::string targets[] = {old, (dir / "locked" / "other.lif").string()};  // Save, Save As
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
-        ScriptedHost host;
-        GLDoc doc(host);
-        FillEveryPart(doc, host);
+        RecordedReports reports;
+        ScriptedDesktop desktop;
+        GLDoc doc(reports, desktop);
+        FillEveryPart(doc, reports);
 
         bool saved = true;
         {
@@ -73,8 +75,9 @@ TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
         }
 
         EXPECT_FALSE(saved);
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], "Cannot save file!\n\nCannot write \"" + target + "\": Permission denied");
+        ASSERT_EQ(reports.messages.size(), 1u);
+        EXPECT_EQ(reports.messages[0],
+                  "Cannot save file!\n\nCannot write \"" + target + "\": Permission denied");
         ExpectEveryPartKept(doc);
         EXPECT_EQ(Read(old), "#Life 1.05\r\n#N\r\n1 2\r\n");
         EXPECT_EQ(Entries(dir / "locked"), std::set<std::string>{"field.lif"});

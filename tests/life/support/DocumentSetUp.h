@@ -4,22 +4,22 @@
 
 #include "life/GLDoc.h"
 #include "Boards.h"
-#include "ScriptedHost.h"
+#include "RecordedReports.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 // The board a test starts from, put on the document as if unmodified.
-inline void StartFrom(GLDoc& d, ScriptedHost& h, const LifeField& board) {
+inline void StartFrom(GLDoc& d, RecordedReports& reports, const LifeField& board) {
     d.SetBoard(board);
     d.SetModifiedFlag(false);
-    h.Forget();
+    reports.Forget();
 }
 
 // Something in every part of d that a failed file operation must leave
 // alone; ExpectEveryPartKept checks that it did.
-inline void FillEveryPart(GLDoc& d, ScriptedHost& h) {
+inline void FillEveryPart(GLDoc& d, RecordedReports& reports) {
     std::istringstream earlier("#Life 1.05\r\n#D kept\r\n0 0\r\n");
     d.Serialize(earlier, "/earlier/old.lif");  // the description and the last file read
     d.SetBoard(Glider(30, 30, 2));
@@ -29,7 +29,7 @@ inline void FillEveryPart(GLDoc& d, ScriptedHost& h) {
     d.SetBoard(Glider(10, 10, 3));
     d.SetPathName("/saved/mine.lif");
     d.SetModifiedFlag(true);
-    h.Forget();
+    reports.Forget();
 }
 
 inline void ExpectEveryPartKept(const GLDoc& d) {
