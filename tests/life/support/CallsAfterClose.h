@@ -14,6 +14,13 @@ protected:
     void Called() {
         if (m_doc && m_doc->IsClosed()) ++callsAfterClose;
     }
+    // A call that keeps its record in field: counted as above, and the field
+    // to change.
+    template <class T>
+    T& Record(T& field) {
+        Called();
+        return field;
+    }
 
 private:
     const GLDoc* m_doc = nullptr;

@@ -36,18 +36,6 @@ public:
     // Forgets what was recorded so far (what a test's set-up showed).
     void Forget();
 
-    void BeginDrawing() override;
-    void DrawCell(int x, int y, int state) override;
-    void EndDrawing() override;
-    void UpdateAllViews() override;
-    void SetTicks(int32_t tick) override;
-    void RefreshStatus() override;
-    void ShowBenchmarkResult(const std::string& text) override;
-    void ShowSettled(int32_t tick, int period) override;
-    void ShowMessage(const std::string& text) override;
-    void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;
-    void CloseDescriptionWindow() override;
-
     std::vector<PaintedCell> painted;
     int beginPaints = 0;
     int endPaints = 0;
@@ -59,4 +47,19 @@ public:
     std::vector<std::string> messages;
     std::vector<DescriptionWindow> descriptionOpens;
     int descriptionCloses = 0;
+
+private:
+    void BeginDrawing() override { ++Record(beginPaints); }
+    void DrawCell(int x, int y, int state) override { Record(painted).push_back({x, y, state}); }
+    void EndDrawing() override { ++Record(endPaints); }
+    void UpdateAllViews() override { ++Record(updates); }
+    void SetTicks(int32_t tick) override { Record(ticks) = tick; }
+    void RefreshStatus() override { ++Record(refreshes); }
+    void ShowBenchmarkResult(const std::string& text) override { Record(benchmarkResult) = text; }
+    void ShowSettled(int32_t tick, int period) override { Record(settled).emplace_back(tick, period); }
+    void ShowMessage(const std::string& text) override { Record(messages).push_back(text); }
+    void OpenDescriptionWindow(const std::string& text, const std::string& caption) override {
+        Record(descriptionOpens).push_back({text, caption});
+    }
+    void CloseDescriptionWindow() override { ++Record(descriptionCloses); }
 };

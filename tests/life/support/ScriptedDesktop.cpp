@@ -35,11 +35,6 @@ void ScriptedDesktop::PumpEvents() {
     for (auto& action : Due(m_actions, pump)) action();
 }
 
-int64_t ScriptedDesktop::NowMicroseconds() {
-    Called();
-    return now;
-}
-
 void ScriptedDesktop::WaitForEvents(int64_t maxMicroseconds) {
     Called();
     waits.push_back(maxMicroseconds);
@@ -50,20 +45,4 @@ void ScriptedDesktop::WaitForEvents(int64_t maxMicroseconds) {
     }
     now += 1;
     for (auto& action : arriving) action();
-}
-
-void ScriptedDesktop::DiscardOneMouseEvent() {
-    Called();
-    ++discardedMouseEvents;
-}
-
-void ScriptedDesktop::StartCompanion(const std::string& filePath) {
-    Called();
-    companionStarts.push_back(filePath);
-}
-
-void ScriptedDesktop::RunSlowSpeedDialog(int& slowSpeed) {
-    Called();
-    ++slowSpeedDialogs;
-    if (slowSpeedAnswer) slowSpeed = *slowSpeedAnswer;
 }

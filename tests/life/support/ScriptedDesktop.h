@@ -30,13 +30,6 @@ public:
     // is stopped.
     void Watch(GLDoc& doc);
 
-    void PumpEvents() override;
-    int64_t NowMicroseconds() override;
-    void WaitForEvents(int64_t maxMicroseconds) override;
-    void DiscardOneMouseEvent() override;
-    void StartCompanion(const std::string& filePath) override;
-    void RunSlowSpeedDialog(int& slowSpeed) override;
-
     int pumps = 0;
     int64_t now = 1'000'000;     // the clock, in microseconds
     std::vector<int64_t> waits;  // what each WaitForEvents was asked to wait at most
@@ -49,6 +42,16 @@ public:
     int pumpLimit = 10000;
 
 private:
+    void PumpEvents() override;
+    int64_t NowMicroseconds() override { return Record(now); }
+    void WaitForEvents(int64_t maxMicroseconds) override;
+    void DiscardOneMouseEvent() override { ++Record(discardedMouseEvents); }
+    void StartCompanion(const std::string& filePath) override { Record(companionStarts).push_back(filePath); }
+    void RunSlowSpeedDialog(int& slowSpeed) override {
+        ++Record(slowSpeedDialogs);
+        if (slowSpeedAnswer) slowSpeed = *slowSpeedAnswer;
+    }
+
     // Takes the actions keyed by call out of script, to run them after:
     // they may pump or wait again (nested loops).
     static std::vector<std::function<void()>> Due(const std::multimap<int, std::function<void()>>& script,
