@@ -44,21 +44,24 @@ std::unique_ptr<LifeField> SettlingBoard(int which) {
         };
         AddRows(*board, 132, 96, gosper, 9);
     } else {
-        QuietHost host;
-        GLDoc doc(host);
+        QuietReports reports;
+        QuietDesktop desktop;
+        GLDoc doc(reports, desktop);
         doc.SeedRandom(which == 2 ? 4136 : 24);
-        doc.OnRandom20();
+        doc.RandomFill(20);
         for (int x = 1; x <= LifeField::kWidth; ++x)
             for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, doc.GetCell(x, y));
     }
     return board;
 }
 
-void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t generations) {
+void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t generations,
+                  bool skipRepeats = true) {
     auto board = std::make_unique<LifeField>();
     for (auto _ : state) {
         *board = start;
-        if (JumpAhead(*board, generations, {}) != generations) state.SkipWithError("jump cut short");
+        if (JumpAhead(*board, generations, {}, {.skipRepeats = skipRepeats}) != generations)
+            state.SkipWithError("jump cut short");
         benchmark::DoNotOptimize(board->cells);
     }
 }
@@ -67,16 +70,12 @@ template <bool kSkip>
 void BM_BusySoup(benchmark::State& state) {
     auto start = std::make_unique<LifeField>();
     FillSoup(*start);
-    jump_detail::SkipRepeats(kSkip);
-    JumpAndCheck(state, *start, 1500);
-    jump_detail::SkipRepeats(true);
+    JumpAndCheck(state, *start, 1500, kSkip);
 }
 
 template <bool kSkip>
 void BM_Million(benchmark::State& state) {
-    jump_detail::SkipRepeats(kSkip);
-    JumpAndCheck(state, *SettlingBoard(int(state.range(0))), 1000000);
-    jump_detail::SkipRepeats(true);
+    JumpAndCheck(state, *SettlingBoard(int(state.range(0))), 1000000, kSkip);
 }
 
 void BM_LargestJump(benchmark::State& state) {

@@ -113,8 +113,8 @@ void BM_PaintCellsOfAGeneration(benchmark::State& state) {
 BENCHMARK(BM_PaintCellsOfAGeneration)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintCellsOfAGeneration)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// Generations of a half-full board with painting, the status refresh of the
-// test host (a counter) and a real event pump.
+// Generations of a half-full board with painting, the status refresh of
+// quiet test reports (nothing) and a real event pump.
 void BM_EvolveMediumCells(benchmark::State& state) {
     ViewHarness h(kClient);
     RandomBoard(h.doc, 50, 4);

@@ -66,7 +66,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
     if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
     m_host = std::make_unique<QtDocHost>();
-    m_doc = std::make_unique<GLDoc>(*m_host);
+    m_doc = std::make_unique<GLDoc>(*m_host, *m_host);
     m_doc->SetStopWhenSettled(m_settings->value(kStopWhenSettledKey, false).toBool());
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_host->Attach(m_frame.get(), &m_frame->View());
@@ -130,9 +130,9 @@ void GLApp::RegisterCommands() {
         else
             m_host->ShowMessage(message);
     });
-    On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.m_current); });
-    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.m_current); });
-    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.m_current); });
+    On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.Board()); });
+    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.Board()); });
+    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.Board()); });
 
     // The document.
     On(ID_EVOLVE_BENCHMARK, [&doc] { doc.OnBenchmark(); });
@@ -146,11 +146,8 @@ void GLApp::RegisterCommands() {
     On(ID_EVOLVE_SLOW, [&doc] { doc.OnSlowMotion(); });
     On(ID_EVOLVE_SET_SLOW_SPEED, [&doc] { doc.OnSetSlowSpeed(); });
     On(ID_EVOLVE_JUMP_AHEAD, [this, &f, &doc] { RunJumpAhead(&f, doc, m_jumpGenerations); });
-    void (GLDoc::*const random[])() = {&GLDoc::OnRandom10, &GLDoc::OnRandom20, &GLDoc::OnRandom30,
-                                         &GLDoc::OnRandom40, &GLDoc::OnRandom50, &GLDoc::OnRandom60,
-                                         &GLDoc::OnRandom70, &GLDoc::OnRandom80, &GLDoc::OnRandom90,
-                                         &GLDoc::OnRandom100};
-    for (int i = 0; i < 10; ++i) On(ID_RANDOM_10 + i, [&doc, fill = random[i]] { (doc.*fill)(); });
+    // The ten densities have consecutive ids: 10 %, 20 %, ... 100 %.
+    for (int k = 0; k < 10; ++k) On(ID_RANDOM_10 + k, [&doc, k] { doc.RandomFill(10 * (k + 1)); });
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });
     On(ID_LAUNCH_COMPANION, [&doc] { doc.LaunchCompanion(); });
     On(ID_VIEW_DESCRIPTION, [this, &doc] {
@@ -275,7 +272,8 @@ void GLApp::OnExportPicture() {
 
     const GLView& view = View();
     std::string message;
-    if (!WritePictureFile(LocalPath(path), ExportedPicture(m_doc->m_current, scale, view.CellSize(), view.Background()),
+    if (!WritePictureFile(LocalPath(path),
+                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
                           message))
         m_host->ShowMessage(message);
 }

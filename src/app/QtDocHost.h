@@ -1,10 +1,14 @@
 #pragma once
-// The document's host in the desktop program: status to the main frame,
-// messages to message boxes, the description window, and the pump of every
-// generation to Qt's event dispatcher. (Cells go to the view, which the
-// document is given as its CellPainter.)
+// The document's host in the desktop program, both sides of it: what the
+// document reports goes to the main frame (status), the view (all views
+// update), message boxes and the description window; what it asks of the
+// desktop, to Qt's event dispatcher (the pump of every generation, waiting,
+// dropping a mouse event), the clock, the companion launch and the
+// slow-speed dialog. (Cells go to the view, which the document is given as
+// its CellPainter.)
 
-#include "life/DocHost.h"
+#include "life/DocDesktop.h"
+#include "life/DocReports.h"
 #include "patterns/ui/GLDescDlg.h"
 
 #include <QObject>
@@ -16,7 +20,7 @@ class CMainFrame;
 class GLView;
 class QWidget;
 
-class QtDocHost : public QObject, public DocHost {
+class QtDocHost : public QObject, public DocReports, public DocDesktop {
     Q_OBJECT
 public:
     QtDocHost();
@@ -26,17 +30,20 @@ public:
     // no status and its messages have no parent window.
     void Attach(CMainFrame* frame, GLView* view);
 
+    // DocReports
+    void UpdateAllViews() override;
     void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
     void ShowBenchmarkResult(const std::string& text) override;
     void ShowSettled(int32_t tick, int period) override;
-    void PumpEvents() override;
-    int64_t NowMicroseconds() override;
-    void WaitForEvents(int64_t maxMicroseconds) override;
-    void UpdateAllViews() override;
     void ShowMessage(const std::string& text) override;
     void OpenDescriptionWindow(const std::string& text, const std::string& caption) override;
     void CloseDescriptionWindow() override;
+
+    // DocDesktop
+    void PumpEvents() override;
+    int64_t NowMicroseconds() override;
+    void WaitForEvents(int64_t maxMicroseconds) override;
     void DiscardOneMouseEvent() override;
     void StartCompanion(const std::string& filePath) override;
     void RunSlowSpeedDialog(int& slowSpeed) override;

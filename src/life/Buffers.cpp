@@ -1,15 +1,11 @@
 // Board-wide replacements: undo, the spare board, clearing and seeding.
 #include "life/GLDoc.h"
 
-void GLDoc::SwapBoards(LifeField& a, LifeField& b) {
-    m_swap = a;
-    a = b;
-    b = m_swap;
-}
+#include <utility>
 
 void GLDoc::FinishBoardChange() {
     SetModifiedFlag(true);
-    m_host.UpdateAllViews();
+    m_reports.UpdateAllViews();
     ShowTicks();
 }
 
@@ -19,8 +15,14 @@ int GLDoc::NextRandom() {
 }
 
 void GLDoc::OnUndo() {
-    SwapBoards(m_current, m_undo);
+    std::swap(m_current, m_undo);
     ++m_undos;
+    FinishBoardChange();
+}
+
+void GLDoc::SetBoard(const LifeField& board) {
+    m_current = board;
+    ++m_boardsSet;
     FinishBoardChange();
 }
 
@@ -28,7 +30,7 @@ void GLDoc::OnCopyToSpare() { m_spare = m_current; }
 
 void GLDoc::OnSwapSpare() {
     SaveUndo();
-    SwapBoards(m_current, m_spare);
+    std::swap(m_current, m_spare);
     FinishBoardChange();
 }
 
@@ -36,11 +38,11 @@ void GLDoc::OnClearField() {
     SaveUndo();
     m_current.Clear();
     ++m_boardsSet;
-    m_host.CloseDescriptionWindow();
+    m_reports.CloseDescriptionWindow();
     m_description.clear();
     m_filePath.clear();
     m_fileName.clear();
-    m_host.UpdateAllViews();
+    m_reports.UpdateAllViews();
     ShowTicks();
 }
 
@@ -56,17 +58,6 @@ void GLDoc::RandomFill(int percent) {
     ++m_boardsSet;
     FinishBoardChange();
 }
-
-void GLDoc::OnRandom10() { RandomFill(10); }
-void GLDoc::OnRandom20() { RandomFill(20); }
-void GLDoc::OnRandom30() { RandomFill(30); }
-void GLDoc::OnRandom40() { RandomFill(40); }
-void GLDoc::OnRandom50() { RandomFill(50); }
-void GLDoc::OnRandom60() { RandomFill(60); }
-void GLDoc::OnRandom70() { RandomFill(70); }
-void GLDoc::OnRandom80() { RandomFill(80); }
-void GLDoc::OnRandom90() { RandomFill(90); }
-void GLDoc::OnRandom100() { RandomFill(100); }
 
 void GLDoc::OnAgar() {
     SaveUndo();

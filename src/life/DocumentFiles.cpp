@@ -12,13 +12,13 @@
 namespace {
 
 // The reader's messages go to the user as message boxes.
-class HostMessages : public ReaderMessages {
+class ReportedMessages : public ReaderMessages {
 public:
-    explicit HostMessages(DocHost& host) : m_host(host) {}
-    void Show(const std::string& text) override { m_host.ShowMessage(text); }
+    explicit ReportedMessages(DocReports& reports) : m_reports(reports) {}
+    void Show(const std::string& text) override { m_reports.ShowMessage(text); }
 
 private:
-    DocHost& m_host;
+    DocReports& m_reports;
 };
 
 std::string FullPath(const std::string& path) {
@@ -39,7 +39,7 @@ std::string FileProblem(const char* headline, const std::string& error, const st
 ReadOutcome GLDoc::Serialize(std::istream& in, const std::string& path) {
     SetTick(0);
     ShowTicks();
-    HostMessages messages(m_host);
+    ReportedMessages messages(m_reports);
     const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
     BoardReplaced();  // with the cells read, also from a read that stopped
     // The board as read is the one whose record starts here, not the cleared
@@ -62,7 +62,7 @@ bool GLDoc::OnOpenDocument(const std::string& path) {
     std::ifstream in;
     std::string error;
     if (!OpenPatternFile(path, in, error)) {
-        m_host.ShowMessage(FileProblem("Cannot open file!", error, path));
+        m_reports.ShowMessage(FileProblem("Cannot open file!", error, path));
         return false;
     }
     DeleteContents();
@@ -74,7 +74,7 @@ bool GLDoc::OnOpenDocument(const std::string& path) {
     // document's file: this one, which may hold more than the board, or after
     // a read that stopped the one before, whose board is gone.
     m_saveMustAsk = outcome != ReadOutcome::Complete;
-    m_host.DiscardOneMouseEvent();
+    m_desktop.DiscardOneMouseEvent();
     return true;
 }
 
@@ -86,7 +86,7 @@ bool GLDoc::OnSaveDocument(const std::string& path) {
     WritePattern(out, m_current, format, path, m_description);
     std::string error;
     if (!WriteFileReplacing(path, out.str(), error)) {
-        m_host.ShowMessage(FileProblem("Cannot save file!", error, path));
+        m_reports.ShowMessage(FileProblem("Cannot save file!", error, path));
         return false;
     }
     // A Life 1.05 file carries no description, so saving one empties it.

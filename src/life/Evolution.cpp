@@ -48,10 +48,10 @@ void GLDoc::Evolve() {
         ComputeGeneration(m_current, [this](int, int, uint8_t value) { m_population += value ? 1 : -1; });
     }
     if (m_evolveState != kEvolveStopped) WatchForSettling();
-    m_host.SetTicks(m_current.tick);
+    m_reports.SetTicks(m_current.tick);
     RefreshStatus();
     SetModifiedFlag(true);
-    m_host.PumpEvents();
+    m_desktop.PumpEvents();
 }
 
 void GLDoc::OnGo() {
@@ -66,7 +66,7 @@ void GLDoc::OnGo() {
 void GLDoc::WatchForSettling() {
     if (!m_settling.Observe(m_current)) return;
     const SettledAt& settled = *m_settling.Settled();
-    m_host.ShowSettled(settled.tick, settled.period);
+    m_reports.ShowSettled(settled.tick, settled.period);
     if (m_stopWhenSettled) OnStop();
 }
 
@@ -86,11 +86,11 @@ void GLDoc::OnSlowMotion() {
 }
 
 bool GLDoc::WaitBeforeSlowGeneration(int64_t delayMicroseconds) {
-    const int64_t end = m_host.NowMicroseconds() + delayMicroseconds;
-    for (int64_t now = m_host.NowMicroseconds(); now < end; now = m_host.NowMicroseconds()) {
+    const int64_t end = m_desktop.NowMicroseconds() + delayMicroseconds;
+    for (int64_t now = m_desktop.NowMicroseconds(); now < end; now = m_desktop.NowMicroseconds()) {
         // Stop, a close, or a nested run that has ended every loop, all
         // arrive through these events.
-        m_host.WaitForEvents(end - now);
+        m_desktop.WaitForEvents(end - now);
         if (m_evolveState != kEvolveSlowMotion || m_closed) return false;
     }
     return true;
@@ -108,7 +108,7 @@ uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint6
     generations = std::min(generations, room);
     if (m_closed || generations == 0) return 0;
     SaveUndo();
-    const uint64_t done = JumpAhead(m_current, generations, progress);
+    const uint64_t done = JumpAhead(m_current, generations, progress, {.skipRepeats = m_jumpSkipsRepeats});
     // The progress report runs the user's events: the document may have closed.
     if (m_closed) return done;
     SetModifiedFlag(true);
@@ -130,7 +130,7 @@ void GLDoc::DrawChangesSince(const LifeField& before) {
 
 void GLDoc::OnStop() { m_evolveState = kEvolveStopped; }
 
-void GLDoc::OnSetSlowSpeed() { m_host.RunSlowSpeedDialog(m_slowSpeed); }
+void GLDoc::OnSetSlowSpeed() { m_desktop.RunSlowSpeedDialog(m_slowSpeed); }
 
 void GLDoc::OnBenchmark() {
     if (m_closed) return;
@@ -143,15 +143,15 @@ void GLDoc::OnBenchmark() {
     SetCell(149, 100, 1);
     SetCell(151, 99, 1);
     SetModifiedFlag(true);
-    m_host.UpdateAllViews();
+    m_reports.UpdateAllViews();
 
-    const int64_t t0 = m_host.NowMicroseconds();
+    const int64_t t0 = m_desktop.NowMicroseconds();
     for (int i = 0; i < kBenchmarkGenerations; ++i) {
         // Closing arrives through a generation's pump: stop at once.
         if (m_closed) return;
         Evolve();
     }
-    const int64_t t1 = m_host.NowMicroseconds();
+    const int64_t t1 = m_desktop.NowMicroseconds();
     if (m_closed) return;
-    m_host.ShowBenchmarkResult(FormatBenchmark(t1 - t0));
+    m_reports.ShowBenchmarkResult(FormatBenchmark(t1 - t0));
 }

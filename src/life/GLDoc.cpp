@@ -5,7 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
-GLDoc::GLDoc(DocHost& host) : m_host(host) {}
+GLDoc::GLDoc(DocReports& reports, DocDesktop& desktop) : m_reports(reports), m_desktop(desktop) {}
 
 void GLDoc::SaveUndo() {
     m_undo = m_current;
@@ -16,7 +16,7 @@ void GLDoc::ShowTicks() {
     // Every change of the whole board, and every press of the mouse, ends
     // here: the moment to count the board again.
     BoardReplaced();
-    m_host.SetTicks(m_current.tick);
+    m_reports.SetTicks(m_current.tick);
     RefreshStatus();
 }
 
@@ -25,16 +25,16 @@ void GLDoc::BoardReplaced() {
     m_settling.Restart();
 }
 
-void GLDoc::RefreshStatus() { m_host.RefreshStatus(); }
+void GLDoc::RefreshStatus() { m_reports.RefreshStatus(); }
 
 void GLDoc::ShowDescription() {
-    m_host.CloseDescriptionWindow();
-    if (!m_description.empty()) m_host.OpenDescriptionWindow(m_description, m_fileName);
+    m_reports.CloseDescriptionWindow();
+    if (!m_description.empty()) m_reports.OpenDescriptionWindow(m_description, m_fileName);
 }
 
 void GLDoc::LaunchCompanion() {
     if (m_filePath.empty()) return;
-    m_host.StartCompanion(m_filePath);
+    m_desktop.StartCompanion(m_filePath);
 }
 
 void GLDoc::DeleteContents() {
@@ -61,7 +61,7 @@ bool GLDoc::OnNewDocument() {
 void GLDoc::OnCloseDocument() {
     if (m_closed) return;
     m_evolveState = kEvolveStopped;
-    m_host.CloseDescriptionWindow();
+    m_reports.CloseDescriptionWindow();
     m_closed = true;
 }
 

@@ -1,24 +1,27 @@
 #pragma once
-// The program's one document: the four boards, the description of the last
-// file read, the evolve state and slow-motion speed, and every board-wide
-// command (evolution, buffers, seeding, files). It reaches the screen only
-// through its DocHost and the CellPainter it is given.
+// The program's one document: the current, undo and spare boards, the
+// description of the last file read, the evolve state and slow-motion
+// speed, and every board-wide command (evolution, buffers, seeding, files).
+// It reports to the screen through its DocReports and the CellPainter it is
+// given, and asks the desktop for the rest (the pump, the clock, dialogs)
+// through its DocDesktop.
 //
 // Evolution runs inside the command handlers: OnGo and OnSlowMotion loop
 // while the evolve state keeps their value, and every generation pumps the
-// host's events, so any command (a nested Go!, Stop, a random fill, closing
+// desktop's events, so any command (a nested Go!, Stop, a random fill, closing
 // the document) can arrive re-entrantly from inside a generation.
 //
 // Closing: OnCloseDocument stops every loop and marks the document closed.
-// From then on no generation is computed and the host is not touched again by
-// the evolution commands. The object itself must stay alive until the
-// command that was running when it closed has returned (LoopDepth() is 0 and
-// the outermost handler is back in the event loop); only then may the program
-// destroy it.
+// From then on no generation is computed, and the evolution commands neither
+// report nor ask the desktop anything again. The object itself must stay
+// alive until the command that was running when it closed has returned
+// (LoopDepth() is 0 and the outermost handler is back in the event loop);
+// only then may the program destroy it.
 
 #include "board/CellPainter.h"
 #include "board/LifeField.h"
-#include "life/DocHost.h"
+#include "life/DocDesktop.h"
+#include "life/DocReports.h"
 #include "life/EvolveState.h"
 #include "life/SettleDetector.h"
 #include "patterns/ReaderMessages.h"
@@ -30,7 +33,7 @@
 
 class GLDoc {
 public:
-    explicit GLDoc(DocHost& host);
+    GLDoc(DocReports& reports, DocDesktop& desktop);
     GLDoc(const GLDoc&) = delete;
     GLDoc& operator=(const GLDoc&) = delete;
 
@@ -38,7 +41,8 @@ public:
     // until one is given.
     void SetCellPainter(CellPainter* painter) { m_painter = painter; }
 
-    // --- cells of the current board ---
+    // --- the current board ---
+    const LifeField& Board() const { return m_current; }
     uint8_t GetCell(int x, int y) const { return m_current.GetCell(x, y); }
     void SetCell(int x, int y, uint8_t value) {
         m_population += value - m_current.GetCell(x, y);
@@ -47,6 +51,14 @@ public:
     }
     void SetTick(int32_t n) { m_current.tick = n; }
     int32_t GetTick() const { return m_current.tick; }
+    // Puts a whole board, its tick included, in place of the current one:
+    // the board is counted and watched afresh as one set anew (BoardsSet),
+    // the document is modified, all views update and the ticks show. No
+    // undo snapshot: SaveUndo first where the change is to be undone.
+    void SetBoard(const LifeField& board);
+    // The undo snapshot and the spare board.
+    const LifeField& UndoBoard() const { return m_undo; }
+    const LifeField& SpareBoard() const { return m_spare; }
 
     void SaveUndo();       // m_undo <- m_current
     void Evolve();         // one generation, painted, then the pump
@@ -68,6 +80,9 @@ public:
     // generations were done.
     // Never past tick 2,147,483,647: the count is cut to what is left.
     uint64_t OnJumpAhead(uint64_t generations, const std::function<bool(uint64_t done)>& progress);
+    // Whether jumps skip what repeats once the board comes back (the
+    // default); without, they compute every generation (JumpOptions).
+    void SetJumpSkipsRepeats(bool skip) { m_jumpSkipsRepeats = skip; }
 
     EvolveState GetEvolveState() const { return m_evolveState; }
     // The slow-motion delay setting, 0 (none) .. 10 (longest); 5 at start.
@@ -97,7 +112,7 @@ public:
 
     // While Go! or Slow Motion runs, the document watches for the board to
     // settle (a still life or an oscillator of period up to 1,000) and tells
-    // the host once; with this set it also stops the run there.
+    // the screen once; with this set it also stops the run there.
     void SetStopWhenSettled(bool stop) { m_stopWhenSettled = stop; }
     bool StopsWhenSettled() const { return m_stopWhenSettled; }
     // Where the watched run settled, until the board changes other than by
@@ -109,29 +124,27 @@ public:
     void OnCopyToSpare();
     void OnSwapSpare();
     void OnClearField();
+    // Every playable cell live with this chance in percent (the Random
+    // commands: 10 to 100).
     void RandomFill(int percent);
-    void OnRandom10();
-    void OnRandom20();
-    void OnRandom30();
-    void OnRandom40();
-    void OnRandom50();
-    void OnRandom60();
-    void OnRandom70();
-    void OnRandom80();
-    void OnRandom90();
-    void OnRandom100();
     void OnAgar();
 
     // --- description and companion ---
     void ShowDescription();
     void LaunchCompanion();
     bool HasDescription() const { return !m_description.empty(); }
+    // The description of the last file read ("#D" lines and the like, CR LF
+    // after each), its full path and its file name; all empty before a file
+    // was read to its end, and after Clear field.
+    const std::string& Description() const { return m_description; }
+    const std::string& FilePath() const { return m_filePath; }
+    const std::string& FileName() const { return m_fileName; }
 
     // --- life cycle ---
     void DeleteContents();
     bool OnNewDocument();
     // Opens and reads a pattern file into the document. A file that cannot be
-    // opened is reported through the host and leaves everything as it was.
+    // opened is reported and leaves everything as it was.
     // Only a file read to its end becomes the document's file (its title and
     // Save's target): after a read that stopped they stay as they were, so
     // that Save never writes a board read only in part over that file.
@@ -145,10 +158,10 @@ public:
     // that read left rather than the file's board. Any save clears it.
     bool SaveMustAsk() const { return m_saveMustAsk; }
     // Writes the board to path; the old file stays untouched on any failure,
-    // which is reported through the host.
+    // which is reported.
     bool OnSaveDocument(const std::string& path);
     // Stops every loop and closes the description window; from then on the
-    // document computes nothing and leaves the host alone.
+    // document computes nothing and leaves the screen and the desktop alone.
     void OnCloseDocument();
     bool IsClosed() const { return m_closed; }
 
@@ -169,17 +182,8 @@ public:
     // Seeds the board's random generator (OnNewDocument seeds from the time).
     void SeedRandom(uint32_t seed) { m_randomState = seed; }
 
-    std::string m_description;  // "#D" lines of the last file read, CR LF after each
-    std::string m_filePath;     // full path of the last file read to its end
-    std::string m_fileName;     // its file name
-    LifeField m_current;
-    LifeField m_undo;
-    LifeField m_spare;
-    LifeField m_swap;
-
 private:
     int NextRandom();  // 15-bit values, 0..32767
-    void SwapBoards(LifeField& a, LifeField& b);
     // Waits out the delay before a slow-motion generation, dispatching the
     // user's events meanwhile; false when the loop has to end instead.
     bool WaitBeforeSlowGeneration(int64_t delayMicroseconds);
@@ -191,7 +195,15 @@ private:
     // Feeds the board to the settle detector during a run.
     void WatchForSettling();
 
-    DocHost& m_host;
+    std::string m_description;  // "#D" lines of the last file read, CR LF after each
+    std::string m_filePath;     // full path of the last file read to its end
+    std::string m_fileName;     // its file name
+    LifeField m_current;
+    LifeField m_undo;
+    LifeField m_spare;
+
+    DocReports& m_reports;
+    DocDesktop& m_desktop;
     CellPainter* m_painter = nullptr;
     EvolveState m_evolveState = kEvolveStopped;
     int m_slowSpeed = 5;
@@ -203,6 +215,7 @@ private:
     uint32_t m_undoSnapshots = 0;
     uint32_t m_undos = 0;
     bool m_stopWhenSettled = false;
+    bool m_jumpSkipsRepeats = true;
     SettleDetector m_settling;
     std::string m_pathName;
     bool m_lastOpenAdopted = false;

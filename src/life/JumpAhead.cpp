@@ -6,26 +6,18 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-bool skipRepeats = true;
-
-}  // namespace
-
-void jump_detail::SkipRepeats(bool on) { skipRepeats = on; }
-
 uint64_t JumpAhead(LifeField& board, uint64_t generations, const std::function<bool(uint64_t done)>& progress,
-                   uint64_t chunk) {
+                   const JumpOptions& options) {
     auto life = std::make_unique<PackedLife>(board);
     PeriodSearch search(*life);
-    chunk = std::max<uint64_t>(chunk, 1);
+    const uint64_t chunk = std::max<uint64_t>(options.chunk, 1);
     uint64_t done = 0;
     while (done < generations) {
         // The generations to compute before the next report.
         uint64_t budget = std::min(chunk, generations - done);
         if (life->RepeatsEveryTwo()) {
             budget = generations - done;  // finishes at once
-        } else if (skipRepeats && search.Period() == 0) {
+        } else if (options.skipRepeats && search.Period() == 0) {
             const uint64_t ran = search.Run(*life, budget);
             done += ran;
             budget -= ran;

@@ -14,18 +14,21 @@
 // About 10 ms of the busiest board on the portable path.
 inline constexpr uint64_t kJumpChunk = 4096;
 
-// Runs up to `generations` generations of board. After each chunk of at most
-// `chunk` generations computed, progress(done) is called with the
-// generations done so far, those skipped as known included; when it returns
-// false the jump stops there. The board then holds the generations done, its
-// tick up by as many. Returns how many were done.
-uint64_t JumpAhead(LifeField& board, uint64_t generations, const std::function<bool(uint64_t done)>& progress,
-                   uint64_t chunk = kJumpChunk);
+struct JumpOptions {
+    // The most generations computed between two progress reports.
+    uint64_t chunk = kJumpChunk;
+    // Whether the jump looks for the board to come back and skips what
+    // repeats. Without it every generation of a board that comes back with a
+    // period above 2 is computed: a jump on a small oscillator then lasts as
+    // long as one on a busy board (what shows a long jump, or measures what
+    // skipping saves).
+    bool skipRepeats = true;
+};
 
-namespace jump_detail {
-// For tests of what a long jump shows: with false, jumps compute every
-// generation of a board that comes back with a period above 2, so that a jump
-// on a small oscillator lasts as long as a test needs; true, the default,
-// skips them.
-void SkipRepeats(bool on);
-}  // namespace jump_detail
+// Runs up to `generations` generations of board. After each chunk of
+// generations computed, progress(done) is called with the generations done
+// so far, those skipped as known included; when it returns false the jump
+// stops there. The board then holds the generations done, its tick up by as
+// many. Returns how many were done.
+uint64_t JumpAhead(LifeField& board, uint64_t generations, const std::function<bool(uint64_t done)>& progress,
+                   const JumpOptions& options = {});

@@ -25,7 +25,7 @@ GLView::GLView(GLDoc& doc, QWidget* parent)
     // Brush Edit follows the mouse with no button held.
     viewport()->setMouseTracking(true);
     m_board.SetGeometry(m_cellSize, m_cellPitch);
-    m_board.Rebuild(m_doc.m_current, m_background);
+    m_board.Rebuild(m_doc.Board(), m_background);
     SetScrollSizes();
     // A click in a trough or PageUp/PageDown moves 25 cells, whatever the
     // thumb's length.
@@ -149,7 +149,7 @@ void GLView::OnActivateView() {
 
 void GLView::RepaintAll() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_board.Rebuild(m_doc.m_current, m_background);
+    m_board.Rebuild(m_doc.Board(), m_background);
     viewport()->repaint();
     QGuiApplication::restoreOverrideCursor();
 }

@@ -63,7 +63,7 @@ TEST_F(ClipboardTest, CopyBrushThenPasteBrushGivesTheSameBrushWhereverItCameFrom
             EXPECT_EQ(Doc().GetCell(100 - 35 + x, 100 - 8 + y), copied->GetCell(x, y));
             live += copied->GetCell(x, y);
         }
-    EXPECT_EQ(LiveCells(Doc().m_current), live);
+    EXPECT_EQ(LiveCells(Doc().Board()), live);
 }
 
 TEST_F(ClipboardTest, PatternsOfOtherProgramsPasteInEveryFormat) {
@@ -116,7 +116,7 @@ TEST_F(ClipboardTest, WhatIsNoPatternForABrushIsReportedAndChangesNothing) {
 }
 
 TEST_F(ClipboardTest, CopyBoardPutsTheBoardThereToReadBackInPlace) {
-    Doc().OnRandom30();
+    Doc().RandomFill(30);
     Frame().OnCommand(ID_EDIT_COPY_BOARD);
     const std::string text = Clipboard().toStdString();
     EXPECT_EQ(text.rfind("#CXRLE Pos=", 0), 0u) << text.substr(0, 40);
@@ -128,7 +128,7 @@ TEST_F(ClipboardTest, CopyBoardPutsTheBoardThereToReadBackInPlace) {
         void Show(const std::string&) override {}
     } quiet;
     EXPECT_EQ(ReadPattern(in, "", *back, description, quiet), ReadOutcome::Complete);
-    EXPECT_EQ(std::memcmp(back->cells, Doc().m_current.cells, sizeof back->cells), 0);
+    EXPECT_EQ(std::memcmp(back->cells, Doc().Board().cells, sizeof back->cells), 0);
 }
 
 TEST_F(ClipboardTest, PasteAndCopyBoardWorkDuringARunCopyBrushOnlyInBrushEdit) {

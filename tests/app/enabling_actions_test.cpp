@@ -306,9 +306,9 @@ TEST_F(EnablingActionsTest, CommandsDisabledDuringARunDoNothingFromAnySource) {
                             ID_EDIT_COPY_TO_SPARE, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS};
     int asked = 0;
     RunInside(ID_EVOLVE_GO, [&] {
-        const LifeField current = Doc().m_current;
-        const LifeField undo = Doc().m_undo;
-        const LifeField spare = Doc().m_spare;
+        const LifeField current = Doc().Board();
+        const LifeField undo = Doc().UndoBoard();
+        const LifeField spare = Doc().SpareBoard();
         for (int id : commands) {
             SCOPED_TRACE(testing::Message() << "command 0x" << std::hex << id);
             ASSERT_FALSE(Act(id)->isEnabled());
@@ -316,9 +316,9 @@ TEST_F(EnablingActionsTest, CommandsDisabledDuringARunDoNothingFromAnySource) {
             Act(id)->trigger();
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Act(id)))) button->click();
             ++asked;
-            EXPECT_TRUE(SameBoard(Doc().m_current, current));
-            EXPECT_TRUE(SameBoard(Doc().m_undo, undo));
-            EXPECT_TRUE(SameBoard(Doc().m_spare, spare));
+            EXPECT_TRUE(SameBoard(Doc().Board(), current));
+            EXPECT_TRUE(SameBoard(Doc().UndoBoard(), undo));
+            EXPECT_TRUE(SameBoard(Doc().SpareBoard(), spare));
             EXPECT_EQ(dialogs, 0);
             EXPECT_EQ(Doc().LoopDepth(), 1);
         }

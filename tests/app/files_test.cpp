@@ -70,7 +70,7 @@ TEST_F(FilesTest, OpenDialogListsLifeFieldsOfEitherCaseAndOpensTheChosenOne) {
     EXPECT_EQ(dialogs, 1);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("UPPER.LIF"), QStringLiteral("lower.lif")}));
-    EXPECT_EQ(LiveCells(Doc().m_current), 1);
+    EXPECT_EQ(LiveCells(Doc().Board()), 1);
     EXPECT_EQ(Doc().GetCell(150, 100), 1);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("UPPER.LIF - Petrisso"));
     EXPECT_EQ(App().RecentFiles(), QStringList{Path("UPPER.LIF")});
@@ -80,7 +80,7 @@ TEST_F(FilesTest, OpenDialogListsLifeFieldsOfEitherCaseAndOpensTheChosenOne) {
     AnswerDialogWith(QString());
     Frame().OnCommand(ID_FILE_OPEN);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("UPPER.LIF - Petrisso"));
-    EXPECT_EQ(LiveCells(Doc().m_current), 1);
+    EXPECT_EQ(LiveCells(Doc().Board()), 1);
 }
 
 TEST_F(FilesTest, SaveAsAddsTheSuffixAndSaveWritesToTheSameFile) {
@@ -280,7 +280,7 @@ TEST_F(FilesTest, ExportPictureWritesTheBoardAsShownOrOnePixelACell) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot export picture!\n\n"))) << messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
-    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+    EXPECT_EQ(LiveCells(Doc().Board()), 3);
 }
 
 TEST_F(FilesTest, OpenDialogStartsWhereThePatternFileOpenedOrSavedLastIsWithItsType) {
@@ -407,7 +407,7 @@ TEST_F(FilesTest, ARecentFileOpenedDuringARunIsEvolvedFurther) {
     EXPECT_EQ(tickAtOpen, 0);
     EXPECT_GT(Doc().GetTick(), 0);
     // A blinker stays a blinker: three cells in either phase.
-    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+    EXPECT_EQ(LiveCells(Doc().Board()), 3);
 }
 
 TEST_F(FilesTest, FileNamesShowAsTheyAreInTitleAndRecentList) {
@@ -434,9 +434,9 @@ TEST_F(FilesTest, DroppedFileIsOpened) {
     QApplication::sendEvent(&Frame(), &drop);
     // Opened once the drop is over.
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Petrisso"));
-    for (int i = 0; i < 100 && LiveCells(Doc().m_current) == 0; ++i) QTest::qWait(10);
+    for (int i = 0; i < 100 && LiveCells(Doc().Board()) == 0; ++i) QTest::qWait(10);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("dropped.lif - Petrisso"));
-    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+    EXPECT_EQ(LiveCells(Doc().Board()), 3);
 }
 
 TEST_F(FilesTest, ReaderMessagesAreWarningBoxesTitledPetrisso) {
@@ -490,7 +490,7 @@ protected:
 
 TEST_F(StartWithFileTest, FileNamedAtStartUpIsOpened) {
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("start.lif - Petrisso"));
-    EXPECT_EQ(LiveCells(Doc().m_current), 3);
+    EXPECT_EQ(LiveCells(Doc().Board()), 3);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(App().RecentFiles(), QStringList{Path("start.lif")});
     // The Open dialog starts beside it.

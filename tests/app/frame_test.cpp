@@ -33,9 +33,9 @@ protected:
 TEST_F(FrameTest, KeysReachTheirCommands) {
     // Ctrl+N clears the board.
     Doc().RandomFill(50);
-    ASSERT_GT(LiveCells(Doc().m_current), 0);
+    ASSERT_GT(LiveCells(Doc().Board()), 0);
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(LiveCells(Doc().m_current), 0);
+    EXPECT_EQ(LiveCells(Doc().Board()), 0);
 
     // "+" zooms in whichever way it is typed; "-" zooms out.
     ASSERT_EQ(View().CellSize(), 4);
@@ -50,10 +50,23 @@ TEST_F(FrameTest, KeysReachTheirCommands) {
 
     // Ctrl+Z undoes the clearing.
     Doc().RandomFill(30);
-    const int seeded = LiveCells(Doc().m_current);
+    const int seeded = LiveCells(Doc().Board());
     Press(Qt::Key_N, Qt::ControlModifier);
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(LiveCells(Doc().m_current), seeded);
+    EXPECT_EQ(LiveCells(Doc().Board()), seeded);
+}
+
+TEST_F(FrameTest, EachRandomCommandFillsAtItsOwnDensity) {
+    for (int k = 0; k < 10; ++k) {
+        const int percent = 10 * (k + 1);
+        SCOPED_TRACE(percent);
+        Doc().SeedRandom(77);
+        Frame().OnCommand(ID_RANDOM_10 + k);
+        const int chosen = LiveCells(Doc().Board());
+        Doc().SeedRandom(77);
+        Doc().RandomFill(percent);
+        EXPECT_EQ(chosen, LiveCells(Doc().Board()));
+    }
 }
 
 TEST_F(FrameTest, EnterStartsGoOnlyWithoutModifiers) {
@@ -116,7 +129,7 @@ TEST_F(FrameTest, KeysDoNothingDuringARunButMenusAndToolbarDo) {
     int liveAfter = 0;
     int evolveAfterEnter = -1;
     RunGo(5, [&] {
-        liveBefore = LiveCells(Doc().m_current);
+        liveBefore = LiveCells(Doc().Board());
         // Keys whose commands are enabled during a run, and keys of
         // commands that are not: none of them has any effect.
         Press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
@@ -127,7 +140,7 @@ TEST_F(FrameTest, KeysDoNothingDuringARunButMenusAndToolbarDo) {
         Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         evolveAfterEnter = Doc().LoopDepth();
         cellSize = View().CellSize();
-        liveAfter = LiveCells(Doc().m_current);
+        liveAfter = LiveCells(Doc().Board());
         // The toolbar still works: zoom out, then stop.
         ClickToolbar(ID_VIEW_ZOOM_OUT);
         ClickToolbar(ID_EVOLVE_STOP);
@@ -260,7 +273,7 @@ TEST_F(FrameTest, StatusBarPanesAndIndicators) {
 
 TEST_F(FrameTest, SlowMotionStaysResponsiveDuringItsDelay) {
     Doc().SetSlowSpeed(10);  // half a second before each generation
-    Doc().OnRandom50();
+    Doc().RandomFill(50);
     int32_t tickAtStop = -1;
     QTimer::singleShot(50, [&] {
         tickAtStop = Doc().GetTick();

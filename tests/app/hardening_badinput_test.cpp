@@ -36,7 +36,7 @@ using HardeningTest = AppTest;
 TEST_F(HardeningTest, FilesThatCannotBeReadChangeNothing) {
     WriteAll(Path("kept.lif"), kBlinker);
     ASSERT_TRUE(App().OpenDocumentFile(Path("kept.lif")));
-    const LifeField board = Doc().m_current;
+    const LifeField board = Doc().Board();
     ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("folder.lif")));
     WriteAll(Path("secret.lif"), kBlinker);
     ASSERT_TRUE(QFile::setPermissions(Path("secret.lif"), QFileDevice::Permissions()));
@@ -63,7 +63,7 @@ TEST_F(HardeningTest, FilesThatCannotBeReadChangeNothing) {
         EXPECT_FALSE(opened);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], QStringLiteral("Cannot open file!\n\nCannot open \"%1\": %2").arg(Path(c.name), c.reason));
-        EXPECT_EQ(std::memcmp(Doc().m_current.cells, board.cells, sizeof board.cells), 0);
+        EXPECT_EQ(std::memcmp(Doc().Board().cells, board.cells, sizeof board.cells), 0);
         EXPECT_EQ(Frame().windowTitle(), QStringLiteral("kept.lif - Petrisso"));
         EXPECT_EQ(App().RecentFiles(), QStringList{Path("kept.lif")});
     }

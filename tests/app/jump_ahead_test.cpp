@@ -35,8 +35,6 @@ void LiteralSteps(LifeField& board, int generations) {
 
 class JumpAheadTest : public AppTest {
 protected:
-    ~JumpAheadTest() override { jump_detail::SkipRepeats(true); }
-
     // Runs `start` (the menu item, Ctrl+J, ...), which opens the dialog, and
     // answers it with `generations`, or with Cancel for 0; returns the count
     // the dialog offered.
@@ -61,7 +59,7 @@ protected:
     // what repeats, it would end at once, and no board that can be drawn
     // here keeps a jump busy long enough for the progress dialog.)
     void PutPentadecathlon() {
-        jump_detail::SkipRepeats(false);
+        Doc().SetJumpSkipsRepeats(false);
         for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
                  {147, 100}, {152, 100}, {145, 101}, {146, 101}, {148, 101}, {149, 101},
                  {150, 101}, {151, 101}, {153, 101}, {154, 101}, {147, 102}, {152, 102}})
@@ -78,12 +76,12 @@ protected:
 
 TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoes) {
     Frame().OnCommand(ID_RANDOM_40);
-    const auto before = std::make_unique<LifeField>(Doc().m_current);
+    const auto before = std::make_unique<LifeField>(Doc().Board());
     const auto expected = std::make_unique<LifeField>(*before);
     LiteralSteps(*expected, 250);
 
     EXPECT_EQ(JumpFromMenu(250), 1000);  // offered at the start
-    EXPECT_TRUE(SameCells(Doc().m_current, *expected));
+    EXPECT_TRUE(SameCells(Doc().Board(), *expected));
     EXPECT_EQ(Doc().GetTick(), 250);
     EXPECT_EQ(Frame().TicksPane()->Text(), QStringLiteral("   250 ticks"));
     // The population pane and the plot go on from the jump's last board.
@@ -99,7 +97,7 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
     EXPECT_FALSE(View().PaintPending());
     const QPoint scroll = View().GetScrollPosition();
     const QImage screen = OnScreen(View());
-    const BoardPicture board = DrawBoardPicture(Doc().m_current, View().CellSize(), View().Background());
+    const BoardPicture board = DrawBoardPicture(Doc().Board(), View().CellSize(), View().Background());
     int wrong = 0;
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
@@ -108,14 +106,14 @@ TEST_F(JumpAheadTest, JumpsTheGenerationsAskedForShowsThemWhereTheViewIsAndUndoe
     EXPECT_EQ(wrong, 0);
 
     Act(ID_EDIT_UNDO)->trigger();
-    EXPECT_TRUE(SameCells(Doc().m_current, *before));
+    EXPECT_TRUE(SameCells(Doc().Board(), *before));
     EXPECT_EQ(Doc().GetTick(), 0);
 
     // The dialog offers the last count; its Cancel changes nothing.
-    const auto undo = std::make_unique<LifeField>(Doc().m_undo);
+    const auto undo = std::make_unique<LifeField>(Doc().UndoBoard());
     EXPECT_EQ(JumpFromMenu(0), 250);
-    EXPECT_TRUE(SameCells(Doc().m_current, *before));
-    EXPECT_TRUE(SameCells(Doc().m_undo, *undo));
+    EXPECT_TRUE(SameCells(Doc().Board(), *before));
+    EXPECT_TRUE(SameCells(Doc().UndoBoard(), *undo));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -147,7 +145,7 @@ TEST_F(JumpAheadTest, UndoOfAJumpBringsBackThePlotUpToTheRestoredTick) {
 
 TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
     PutPentadecathlon();
-    const auto before = std::make_unique<LifeField>(Doc().m_current);
+    const auto before = std::make_unique<LifeField>(Doc().Board());
 
     int shownAt = -1;
     modal::WhileModal<QProgressDialog>([this] { JumpFromMenu(100'000'000); },
@@ -163,11 +161,11 @@ TEST_F(JumpAheadTest, CancelInTheProgressDialogKeepsTheGenerationsDone) {
     EXPECT_EQ(done % int32_t(kJumpChunk), 0);  // stopped between two chunks
     auto expected = std::make_unique<LifeField>(*before);
     LiteralSteps(*expected, done % 15);
-    EXPECT_TRUE(SameCells(Doc().m_current, *expected));
+    EXPECT_TRUE(SameCells(Doc().Board(), *expected));
     EXPECT_EQ(Frame().TicksPane()->Text().trimmed(), QStringLiteral("%1 ticks").arg(done));
 
     Act(ID_EDIT_UNDO)->trigger();
-    EXPECT_TRUE(SameCells(Doc().m_current, *before));
+    EXPECT_TRUE(SameCells(Doc().Board(), *before));
 }
 
 // The window closed during a jump (its close box, the session ending): the
@@ -205,7 +203,7 @@ TEST_F(JumpAheadTest, AClickMeantForTheProgressDialogNeverReachesTheBoard) {
                                        });
     const int32_t done = Doc().GetTick();
     ASSERT_GT(done, 0);
-    const auto jumped = std::make_unique<LifeField>(Doc().m_current);
+    const auto jumped = std::make_unique<LifeField>(Doc().Board());
     const QPoint at = View().viewport()->mapFromGlobal(cancelAt);
     ASSERT_TRUE(View().viewport()->rect().contains(at));
     const BoardCell cell = View().PointToCell(at);
@@ -215,7 +213,7 @@ TEST_F(JumpAheadTest, AClickMeantForTheProgressDialogNeverReachesTheBoard) {
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseMove, at + QPoint(-30, 0), Qt::NoButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, at + QPoint(-30, 0), Qt::LeftButton, Qt::NoButton);
-    EXPECT_TRUE(SameCells(Doc().m_current, *jumped));
+    EXPECT_TRUE(SameCells(Doc().Board(), *jumped));
     EXPECT_EQ(Doc().GetTick(), done);
     EXPECT_EQ(Frame().History().Buckets().back().lastTick, done);
 

@@ -29,17 +29,17 @@ TEST_F(WatchingTest, ThePopulationPaneFollowsEditsAndGenerationsWithoutMoving) {
     EXPECT_GE(width, fm.horizontalAdvance(QStringLiteral("60000 cells, period 1000")));
 
     Frame().OnCommand(ID_RANDOM_50);
-    EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().m_current)));
+    EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().Board())));
     // A drag with the mouse, then the program goes idle.
     View().Editor().OnLButtonDown({20, 20});
     for (int x = 21; x <= 30; ++x) View().Editor().OnMouseMove({x, 20}, true, false);
     Frame().OnIdle();
-    EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().m_current)));
+    EXPECT_EQ(PopulationPane(), QStringLiteral("%1 cells").arg(LiveCells(Doc().Board())));
 
     QString duringRun;
     RunGo(5, [&] {
         duringRun = PopulationPane();
-        EXPECT_EQ(duringRun, QStringLiteral("%1 cells").arg(LiveCells(Doc().m_current)));
+        EXPECT_EQ(duringRun, QStringLiteral("%1 cells").arg(LiveCells(Doc().Board())));
         EXPECT_EQ(Frame().PopulationPane()->width(), width);
         ClickToolbar(ID_EVOLVE_STOP);
     });

@@ -92,10 +92,11 @@ TEST_F(SettleCommand, LooksNoFurtherThanTheLimit) {
 // Without --max it looks as far as generation 100,000: a 20 % soup of the
 // program's own fill that first comes back after generation 10,000.
 TEST_F(SettleCommand, LooksAsFarAsGeneration100000ByDefault) {
-    QuietHost host;
-    GLDoc doc(host);
+    QuietReports reports;
+    QuietDesktop desktop;
+    GLDoc doc(reports, desktop);
     doc.SeedRandom(4136);
-    doc.OnRandom20();
+    doc.RandomFill(20);
     const std::string in = (dir / "soup.rle").string();
     ASSERT_TRUE(doc.OnSaveDocument(in));
 

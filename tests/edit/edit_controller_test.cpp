@@ -24,7 +24,7 @@ class EditTest : public testing::Test {
 protected:
     void Live(const Cells& cells) {
         for (auto [x, y] : cells) doc.SetCell(x, y, 1);
-        drawer.ShowBoard(doc.m_current);
+        drawer.ShowBoard(doc.Board());
     }
 
     // Every cell of the screen whose state differs from the board.
@@ -66,8 +66,9 @@ protected:
         return c;
     }
 
-    CountingHost host;
-    GLDoc doc{host};
+    CountingReports reports;
+    PumpHook desktop;
+    GLDoc doc{reports, desktop};
     RecordingDrawer drawer;
     EditController ed{doc, drawer};
 };
@@ -87,22 +88,23 @@ TEST_F(EditTest, PressOffTheBoardDoesNothingInAnyMode) {
     const BoardCell margin[] = {{301, 5}, {5, 201}, {301, 201}, {900, 700}};
     ed.OnPreset(kPresetEater);
     doc.SetTick(7);
-    doc.m_undo.SetCell(3, 3, 1);  // differs from the current board
+    doc.SaveUndo();
+    doc.SetCell(3, 3, 1);  // the board differs from the undo board
     for (EditMode mode : modes) {
         ed.SetEditMode(mode);
-        const auto before = std::make_unique<LifeField>(doc.m_current);
-        const auto undoBefore = std::make_unique<LifeField>(doc.m_undo);
-        const int refreshes = host.refreshes;
+        const auto before = std::make_unique<LifeField>(doc.Board());
+        const auto undoBefore = std::make_unique<LifeField>(doc.UndoBoard());
+        const int refreshes = reports.refreshes;
         drawer.Forget();
         doc.SetModifiedFlag(false);
         for (BoardCell m : margin) {
             ed.OnLButtonDown(m);
             ed.OnRButtonDown(m);
         }
-        EXPECT_TRUE(SameBoard(doc.m_current, *before)) << mode;
-        EXPECT_TRUE(SameBoard(doc.m_undo, *undoBefore)) << mode;
+        EXPECT_TRUE(SameBoard(doc.Board(), *before)) << mode;
+        EXPECT_TRUE(SameBoard(doc.UndoBoard(), *undoBefore)) << mode;
         EXPECT_EQ(doc.GetTick(), 7);
-        EXPECT_EQ(host.refreshes, refreshes);
+        EXPECT_EQ(reports.refreshes, refreshes);
         EXPECT_TRUE(drawer.calls.empty()) << mode;
         EXPECT_FALSE(doc.IsModified());
     }
@@ -115,7 +117,7 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
     EXPECT_EQ(doc.GetCell(10, 10), 1);
     EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{10, 10, 1}}));
     EXPECT_EQ(doc.GetTick(), 0);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.ticks, 0);
     EXPECT_TRUE(doc.IsModified());
 
     doc.OnUndo();
@@ -129,19 +131,19 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
 TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
     for (bool slow : {true, false}) {
         SCOPED_TRACE(slow ? "slow motion" : "Go!");
-        doc.m_current.Clear();
+        doc.SetBoard(LifeField());
         // The press arrives from the pump of the first generation.
         EvolveState stateAtPress = kEvolveStopped;
         bool undoKept = false;
         int32_t tickAfterPress = -1;
-        host.onPump = [&] {
+        desktop.onPump = [&] {
             stateAtPress = doc.GetEvolveState();
-            doc.m_undo.SetCell(3, 3, 1);
-            const auto undoBefore = std::make_unique<LifeField>(doc.m_undo);
+            doc.SetCell(3, 3, 1);  // the board differs from the undo board
+            const auto undoBefore = std::make_unique<LifeField>(doc.UndoBoard());
             doc.SetTick(50);
-            host.ticks.reset();
+            reports.ticks.reset();
             ed.OnLButtonDown({20, 20});
-            undoKept = SameBoard(doc.m_undo, *undoBefore);
+            undoKept = SameBoard(doc.UndoBoard(), *undoBefore);
             tickAfterPress = doc.GetTick();
             doc.OnStop();
         };
@@ -154,7 +156,7 @@ TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
         EXPECT_EQ(stateAtPress, slow ? kEvolveSlowMotion : kEvolveRunning);
         EXPECT_TRUE(undoKept);
         EXPECT_EQ(tickAfterPress, 0);
-        EXPECT_EQ(host.ticks, 0);
+        EXPECT_EQ(reports.ticks, 0);
         EXPECT_EQ(doc.GetCell(20, 20), 1);
     }
 }
@@ -216,7 +218,7 @@ TEST_F(EditTest, LineReleaseCommitsErasesOrDrops) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.m_current.Clear();
+        doc.SetBoard(LifeField());
         Cells around = {{9, 9}, {16, 16}, {11, 10}};
         if (c.startLive) around.insert(line.begin(), line.end());
         Live(around);
@@ -252,13 +254,13 @@ TEST_F(EditTest, LineReachesAllEightDirections) {
     };
     ed.SetEditMode(kLine);
     for (const Case& c : cases) {
-        doc.m_current.Clear();
+        doc.SetBoard(LifeField());
         Drag({50, 50}, c.end);
         ed.OnLButtonUp(c.end);
         EXPECT_EQ(LiveCells(), c.cells) << c.end.x << "," << c.end.y;
     }
     // A press and release without a move commits the anchor alone.
-    doc.m_current.Clear();
+    doc.SetBoard(LifeField());
     ed.OnLButtonDown({200, 150});
     ed.OnLButtonUp({200, 150});
     EXPECT_EQ(LiveCells(), (Cells{{200, 150}}));
@@ -287,8 +289,8 @@ TEST_F(EditTest, LineModeIgnoresAPairItDidNotSet) {
         c.setUp(ed);
         ASSERT_NE(ed.CellA().x - ed.CellB().x, ed.CellA().y - ed.CellB().y);
         ed.SetEditMode(kLine);
-        doc.m_current.Clear();
-        drawer.ShowBoard(doc.m_current);
+        doc.SetBoard(LifeField());
+        drawer.ShowBoard(doc.Board());
         drawer.Forget();
         ed.OnMouseMove({40, 50}, true, false);
         ed.OnLButtonUp({40, 50});
@@ -319,7 +321,7 @@ TEST_F(EditTest, DefineBrushCopiesOrCutsTheNormalisedRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.press.x << "," << c.press.y << " to " << c.drag.x << ","
                                         << c.drag.y << (c.cut ? " cut" : " copy"));
-        doc.m_current.Clear();
+        doc.SetBoard(LifeField());
         Live(inside);
         Live(outside);
         ed.SetEditMode(kDefineBrush);
@@ -401,7 +403,7 @@ TEST_F(EditTest, BrushPressAddsOrClearsUnderTheBrush) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left ? "left" : "right");
-        doc.m_current.Clear();
+        doc.SetBoard(LifeField());
         Live(board);
         ed.OnPreset(kPresetLeftGlider);
         ed.OnMouseMove({12, 12}, false, false);
@@ -435,11 +437,11 @@ TEST_F(EditTest, ChangingModeOrFlippingRemovesTheImage) {
     BuildPresetBrush(kPresetRightSpaceship, *mirrored);
     EXPECT_EQ(Markers(), BrushOn(*mirrored, 2, 3));
 
-    const int refreshes = host.refreshes;
+    const int refreshes = reports.refreshes;
     ed.SetEditMode(kDefineBrush);
     EXPECT_TRUE(ScreenDiff().empty());
     EXPECT_EQ(ed.ModeText(), "Define Brush");
-    EXPECT_EQ(host.refreshes, refreshes + 1);
+    EXPECT_EQ(reports.refreshes, refreshes + 1);
 }
 
 TEST_F(EditTest, SetEditModeShowsTheModeText) {
@@ -447,17 +449,18 @@ TEST_F(EditTest, SetEditModeShowsTheModeText) {
     const std::pair<EditMode, const char*> modes[] = {
         {kLine, "Line Edit"}, {kDefineBrush, "Define Brush"}, {kBrushEdit, "Brush Edit"}, {kFreehand, "Freehand Edit"}};
     for (auto [mode, text] : modes) {
-        const int refreshes = host.refreshes;
+        const int refreshes = reports.refreshes;
         ed.SetEditMode(mode);
         EXPECT_EQ(ed.GetEditMode(), mode);
         EXPECT_EQ(ed.ModeText(), text);
-        EXPECT_EQ(host.refreshes, refreshes + 1);
+        EXPECT_EQ(reports.refreshes, refreshes + 1);
     }
 }
 
 TEST(EditControllerStart, StartsInFreehandWithItsText) {
-    CountingHost host;
-    auto doc = std::make_unique<GLDoc>(host);
+    QuietReports reports;
+    QuietDesktop desktop;
+    auto doc = std::make_unique<GLDoc>(reports, desktop);
     RecordingDrawer drawer;
     auto ed = std::make_unique<EditController>(*doc, drawer);
     EXPECT_EQ(ed->GetEditMode(), kFreehand);

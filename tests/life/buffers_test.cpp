@@ -1,10 +1,13 @@
 #include "life/GLDoc.h"
 #include "support/Boards.h"
-#include "support/ScriptedHost.h"
+#include "support/DocumentSetUp.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -12,92 +15,120 @@ namespace {
 class Buffers : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         doc.OnNewDocument();
         doc.SeedRandom(20240601);
     }
 
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), LifeField()));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.HasDescription());
     EXPECT_EQ(doc.GetTitle(), "Untitled");
 
     doc.OnUndo();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 0);
 }
 
 TEST_F(Buffers, CopyToSpareEditSwapSpareThenUndo) {
     const LifeField copied = Glider(10, 10, 12);
-    doc.m_current = copied;
+    StartFrom(doc, reports, copied);
 
     doc.OnCopyToSpare();
     // Copy to Spare is silent: no redraw, no status, no modified flag.
-    EXPECT_TRUE(SameBoard(doc.m_spare, copied));
-    EXPECT_EQ(host.updates + host.refreshes, 0);
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), copied));
+    EXPECT_EQ(reports.updates + reports.refreshes, 0);
     EXPECT_FALSE(doc.IsModified());
 
     doc.SetCell(100, 100, 1);
     doc.SetTick(0);
-    const LifeField edited = doc.m_current;
+    const LifeField edited = doc.Board();
 
     doc.OnSwapSpare();
-    EXPECT_TRUE(SameBoard(doc.m_current, copied));
-    EXPECT_TRUE(SameBoard(doc.m_spare, edited));
-    EXPECT_TRUE(SameBoard(doc.m_undo, edited));
+    EXPECT_TRUE(SameBoard(doc.Board(), copied));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), edited));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), edited));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 12);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 12);
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, edited));
-    EXPECT_TRUE(SameBoard(doc.m_spare, edited));
-    EXPECT_TRUE(SameBoard(doc.m_undo, copied));
+    EXPECT_TRUE(SameBoard(doc.Board(), edited));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), edited));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), copied));
 }
 
 TEST_F(Buffers, SwapSpareWithAnUnusedSpareEmptiesTheBoard) {
-    doc.m_current = Glider(10, 10, 33);
+    doc.SetBoard(Glider(10, 10, 33));
     doc.OnSwapSpare();
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, Glider(10, 10, 33)));
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), Glider(10, 10, 33)));
+}
+
+// A board put whole is the document's board in every respect: counted,
+// shown, watched afresh and set anew; the undo board stays.
+TEST_F(Buffers, ABoardPutWholeIsCountedShownAndWatchedAfresh) {
+    doc.SetBoard(BoardWith({{10, 50}, {11, 50}, {12, 50}}));  // a blinker
+    desktop.At(5, [&] { doc.OnStop(); });
+    doc.OnGo();
+    ASSERT_TRUE(doc.Settled().has_value());
+    const LifeField undo = doc.UndoBoard();
+    const uint32_t sets = doc.BoardsSet();
+    doc.SetModifiedFlag(false);
+    reports.Forget();
+
+    doc.SetBoard(Glider(40, 40, 12));
+
+    EXPECT_TRUE(SameBoard(doc.Board(), Glider(40, 40, 12)));
+    EXPECT_EQ(doc.Population(), 5);
+    EXPECT_FALSE(doc.Settled().has_value());
+    EXPECT_EQ(doc.BoardsSet(), sets + 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 12);
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), undo));
 }
 
 TEST_F(Buffers, ClearFieldForgetsTheFileReadButKeepsTitleAndSavePath) {
-    doc.m_current = Glider(10, 10, 5);
-    doc.m_description = " A glider\r\n";
-    doc.m_filePath = "/patterns/glider.lif";
-    doc.m_fileName = "glider.lif";
+    std::istringstream file("#Life 1.05\r\n#D A glider\r\n0 0\r\n");
+    doc.Serialize(file, "/patterns/glider.lif");
+    StartFrom(doc, reports, Glider(10, 10, 5));
     doc.SetPathName("/saved/mine.lif");
+    ASSERT_EQ(doc.Description(), " A glider\r\n");
+    ASSERT_EQ(doc.FilePath(), "/patterns/glider.lif");
+    ASSERT_EQ(doc.FileName(), "glider.lif");
 
     doc.OnClearField();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_undo, Glider(10, 10, 5)));
-    EXPECT_EQ(host.descriptionCloses, 1);
-    EXPECT_EQ(doc.m_description, "");
-    EXPECT_EQ(doc.m_filePath, "");
-    EXPECT_EQ(doc.m_fileName, "");
+    EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), Glider(10, 10, 5)));
+    EXPECT_EQ(reports.descriptionCloses, 1);
+    EXPECT_EQ(doc.Description(), "");
+    EXPECT_EQ(doc.FilePath(), "");
+    EXPECT_EQ(doc.FileName(), "");
     EXPECT_EQ(doc.GetPathName(), "/saved/mine.lif");
     EXPECT_EQ(doc.GetTitle(), "mine.lif");
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(host.updates, 1);
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_EQ(reports.updates, 1);
+    EXPECT_EQ(reports.ticks, 0);
 
     // Nothing left to show or to launch.
     doc.ShowDescription();
     doc.LaunchCompanion();
-    EXPECT_TRUE(host.descriptionOpens.empty());
-    EXPECT_TRUE(host.companionStarts.empty());
+    EXPECT_TRUE(reports.descriptionOpens.empty());
+    EXPECT_TRUE(desktop.companionStarts.empty());
 }
 
 // The fill takes one value of the 15-bit generator per cell, rows from the
@@ -133,9 +164,9 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
         }
         thresholdsMet += std::count(r.begin(), r.end(), threshold) > 0;
         EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(CountLive(doc.m_current), expected);
+        EXPECT_EQ(CountLive(doc.Board()), expected);
         if (percent == 100) {
-            EXPECT_EQ(CountLive(doc.m_current),
+            EXPECT_EQ(CountLive(doc.Board()),
                       LifeField::kWidth * LifeField::kHeight - std::count(r.begin(), r.end(), 32767));
         }
     }
@@ -143,66 +174,56 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
 }
 
 TEST_F(Buffers, RandomFillsHaveTheirDensityAndLeaveTheBorderDead) {
-    struct Case {
-        void (GLDoc::*command)();
-        int percent;
-    };
-    const Case cases[] = {
-        {&GLDoc::OnRandom10, 10}, {&GLDoc::OnRandom20, 20}, {&GLDoc::OnRandom30, 30},
-        {&GLDoc::OnRandom40, 40}, {&GLDoc::OnRandom50, 50}, {&GLDoc::OnRandom60, 60},
-        {&GLDoc::OnRandom70, 70}, {&GLDoc::OnRandom80, 80}, {&GLDoc::OnRandom90, 90},
-        {&GLDoc::OnRandom100, 100},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.percent);
+    for (int percent = 10; percent <= 100; percent += 10) {
+        SCOPED_TRACE(percent);
         doc.SetTick(7);
-        const LifeField before = doc.m_current;
+        const LifeField before = doc.Board();
         doc.SetModifiedFlag(false);
-        const int updates = host.updates;
+        const int updates = reports.updates;
 
-        (doc.*c.command)();
+        doc.RandomFill(percent);
 
-        const int live = CountLive(doc.m_current);
-        if (c.percent == 100) {
+        const int live = CountLive(doc.Board());
+        if (percent == 100) {
             EXPECT_GE(live, 59990);
         } else {
             // 600 cells per percent; the tolerance is several standard deviations.
-            EXPECT_NEAR(live, 600 * c.percent, 700);
+            EXPECT_NEAR(live, 600 * percent, 700);
         }
-        EXPECT_TRUE(BorderDead(doc.m_current));
+        EXPECT_TRUE(BorderDead(doc.Board()));
         EXPECT_EQ(doc.GetTick(), 0);
-        EXPECT_TRUE(SameBoard(doc.m_undo, before));
+        EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(host.updates, updates + 1);
-        EXPECT_EQ(host.ticks, 0);
+        EXPECT_EQ(reports.updates, updates + 1);
+        EXPECT_EQ(reports.ticks, 0);
     }
 }
 
 TEST_F(Buffers, AgarIsAStillLifeOfBlocks) {
-    doc.OnRandom50();
+    doc.RandomFill(50);
     doc.SetTick(9);
-    const LifeField before = doc.m_current;
+    const LifeField before = doc.Board();
 
     doc.OnAgar();
 
-    EXPECT_EQ(CountLive(doc.m_current), 26400);
+    EXPECT_EQ(CountLive(doc.Board()), 26400);
     for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {298, 196}, {299, 196}, {298, 197},
                         {299, 197}})
         EXPECT_EQ(doc.GetCell(x, y), 1) << x << ", " << y;
     for (auto [x, y] : {std::pair{3, 1}, {1, 3}, {3, 3}, {300, 1}, {300, 197}, {1, 198}, {299, 200}})
         EXPECT_EQ(doc.GetCell(x, y), 0) << x << ", " << y;
-    EXPECT_TRUE(BorderDead(doc.m_current));
+    EXPECT_TRUE(BorderDead(doc.Board()));
     EXPECT_EQ(doc.GetTick(), 0);
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
     EXPECT_TRUE(doc.IsModified());
 
-    const LifeField agar = doc.m_current;
-    host.painted.clear();
+    const LifeField agar = doc.Board();
+    reports.painted.clear();
     doc.Evolve();
-    EXPECT_TRUE(host.painted.empty());
+    EXPECT_TRUE(reports.painted.empty());
     EXPECT_EQ(doc.GetTick(), 1);
     doc.SetTick(0);
-    EXPECT_TRUE(SameBoard(doc.m_current, agar));
+    EXPECT_TRUE(SameBoard(doc.Board(), agar));
 }
 
 }  // namespace

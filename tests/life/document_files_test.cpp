@@ -2,7 +2,9 @@
 #include "patterns/Life105.h"
 #include "patterns/LifeRule.h"
 #include "support/Boards.h"
-#include "support/ScriptedHost.h"
+#include "support/DocumentSetUp.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ const char* const kGliderFile =
 class DocumentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() /
               ("petrisso_doc_" + std::to_string(::getpid()) + "_" + info->name());
@@ -43,14 +46,15 @@ protected:
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
 
     fs::path dir;
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(DocumentFiles, OpeningReadsTheFileAndEmptiesUndoAndSpare) {
-    doc.OnRandom30();
+    doc.RandomFill(30);
     doc.OnCopyToSpare();
-    doc.OnRandom30();
+    doc.RandomFill(30);
     const std::string path = Write("glider.lif", kGliderFile);
 
     // A relative name: the last file read is recorded with its full path.
@@ -60,31 +64,31 @@ TEST_F(DocumentFiles, OpeningReadsTheFileAndEmptiesUndoAndSpare) {
     fs::current_path(cwd);
 
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(SameBoard(doc.m_current,
+    EXPECT_TRUE(reports.messages.empty());
+    EXPECT_TRUE(SameBoard(doc.Board(),
                           BoardWith({{150, 99}, {151, 100}, {149, 101}, {150, 101}, {151, 101}})));
-    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
-    EXPECT_EQ(host.ticks, 0);
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), LifeField()));
+    EXPECT_EQ(reports.ticks, 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), "glider.lif");
     EXPECT_EQ(doc.GetTitle(), "glider.lif");
-    EXPECT_EQ(doc.m_filePath, path);
-    EXPECT_EQ(doc.m_fileName, "glider.lif");
-    ASSERT_EQ(host.descriptionOpens.size(), 1u);
-    EXPECT_EQ(host.descriptionOpens[0], (DescriptionWindow{" A glider\r\n", "glider.lif"}));
-    EXPECT_EQ(host.discardedMouseEvents, 1);
+    EXPECT_EQ(doc.FilePath(), path);
+    EXPECT_EQ(doc.FileName(), "glider.lif");
+    ASSERT_EQ(reports.descriptionOpens.size(), 1u);
+    EXPECT_EQ(reports.descriptionOpens[0], (DescriptionWindow{" A glider\r\n", "glider.lif"}));
+    EXPECT_EQ(desktop.discardedMouseEvents, 1);
 
     doc.LaunchCompanion();
-    EXPECT_EQ(host.companionStarts, std::vector<std::string>{path});
+    EXPECT_EQ(desktop.companionStarts, std::vector<std::string>{path});
 
     // A file without description closes the window and opens none.
-    const int closes = host.descriptionCloses;
+    const int closes = reports.descriptionCloses;
     ASSERT_TRUE(doc.OnOpenDocument(Write("plain.lif", "#Life 1.05\r\n0 0\r\n")));
-    EXPECT_EQ(host.descriptionCloses, closes + 1);
-    EXPECT_EQ(host.descriptionOpens.size(), 1u);
+    EXPECT_EQ(reports.descriptionCloses, closes + 1);
+    EXPECT_EQ(reports.descriptionOpens.size(), 1u);
     EXPECT_FALSE(doc.HasDescription());
-    EXPECT_EQ(doc.m_fileName, "plain.lif");
+    EXPECT_EQ(doc.FileName(), "plain.lif");
 }
 
 TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
@@ -92,34 +96,21 @@ TEST_F(DocumentFiles, AFileThatCannotBeOpenedChangesNothing) {
     const std::string paths[] = {(dir / "missing.lif").string(), (dir / "folder.lif").string()};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        ScriptedHost h;
-        GLDoc d(h);
-        d.m_current = Glider(10, 10, 3);
-        d.m_undo = Glider(20, 20, 1);
-        d.m_spare = Glider(30, 30, 2);
-        d.m_description = "kept\r\n";
-        d.m_filePath = "/earlier/old.lif";
-        d.m_fileName = "old.lif";
-        d.SetPathName("/saved/mine.lif");
-        d.SetModifiedFlag(true);
+        RecordedReports shown;
+        ScriptedDesktop desk;
+        GLDoc d(shown, desk);
+        FillEveryPart(d, shown);
 
         EXPECT_FALSE(d.OnOpenDocument(path));
 
-        ASSERT_EQ(h.messages.size(), 1u);
-        EXPECT_EQ(h.messages[0].rfind("Cannot open file!\n\n", 0), 0u) << h.messages[0];
-        EXPECT_NE(h.messages[0].find(fs::path(path).filename().string()), std::string::npos)
-            << h.messages[0];
-        EXPECT_TRUE(SameBoard(d.m_current, Glider(10, 10, 3)));
-        EXPECT_TRUE(SameBoard(d.m_undo, Glider(20, 20, 1)));
-        EXPECT_TRUE(SameBoard(d.m_spare, Glider(30, 30, 2)));
-        EXPECT_EQ(d.m_description, "kept\r\n");
-        EXPECT_EQ(d.m_filePath, "/earlier/old.lif");
-        EXPECT_EQ(d.m_fileName, "old.lif");
-        EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
-        EXPECT_TRUE(d.IsModified());
-        EXPECT_FALSE(h.ticks.has_value()) << "the ticks pane changed";
-        EXPECT_EQ(h.discardedMouseEvents, 0);
-        EXPECT_EQ(h.descriptionOpens.size() + h.descriptionCloses, 0u);
+        ASSERT_EQ(shown.messages.size(), 1u);
+        EXPECT_EQ(shown.messages[0].rfind("Cannot open file!\n\n", 0), 0u) << shown.messages[0];
+        EXPECT_NE(shown.messages[0].find(fs::path(path).filename().string()), std::string::npos)
+            << shown.messages[0];
+        ExpectEveryPartKept(d);
+        EXPECT_FALSE(shown.ticks.has_value()) << "the ticks pane changed";
+        EXPECT_EQ(desk.discardedMouseEvents, 0);
+        EXPECT_EQ(shown.descriptionOpens.size() + shown.descriptionCloses, 0u);
     }
 }
 
@@ -151,24 +142,24 @@ TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsButNotTheFile) {
         ASSERT_TRUE(doc.LastOpenAdopted());
         EXPECT_FALSE(doc.SaveMustAsk());
         doc.SetTick(40);
-        host.messages.clear();
-        host.descriptionOpens.clear();
-        const int closes = host.descriptionCloses;
+        reports.messages.clear();
+        reports.descriptionOpens.clear();
+        const int closes = reports.descriptionCloses;
         const std::string path = Write(c.name, c.content);
 
         EXPECT_TRUE(doc.OnOpenDocument(path));
 
-        EXPECT_EQ(host.messages, c.messages);
-        EXPECT_TRUE(SameBoard(doc.m_current, c.board));
-        EXPECT_EQ(host.ticks, 0);
-        EXPECT_EQ(doc.m_description, c.description);
-        EXPECT_TRUE(host.descriptionOpens.empty());
-        EXPECT_EQ(host.descriptionCloses, closes);
+        EXPECT_EQ(reports.messages, c.messages);
+        EXPECT_TRUE(SameBoard(doc.Board(), c.board));
+        EXPECT_EQ(reports.ticks, 0);
+        EXPECT_EQ(doc.Description(), c.description);
+        EXPECT_TRUE(reports.descriptionOpens.empty());
+        EXPECT_EQ(reports.descriptionCloses, closes);
         EXPECT_FALSE(doc.LastOpenAdopted());
         EXPECT_EQ(doc.GetPathName(), before);
         EXPECT_EQ(doc.GetTitle(), "before.lif");
-        EXPECT_EQ(doc.m_filePath, before);
-        EXPECT_EQ(doc.m_fileName, "before.lif");
+        EXPECT_EQ(doc.FilePath(), before);
+        EXPECT_EQ(doc.FileName(), "before.lif");
         EXPECT_TRUE(doc.SaveMustAsk());
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(Read(path), c.content);
@@ -196,7 +187,7 @@ TEST_F(DocumentFiles, AFileTheBoardMayNotHoldWholeIsNamedButSaveMustAsk) {
         EXPECT_TRUE(doc.LastOpenAdopted());
         EXPECT_EQ(doc.GetPathName(), path);
         EXPECT_EQ(doc.GetTitle(), name);
-        EXPECT_EQ(doc.m_fileName, name);
+        EXPECT_EQ(doc.FileName(), name);
         EXPECT_TRUE(doc.SaveMustAsk());
         ASSERT_TRUE(doc.OnSaveDocument((dir / "elsewhere.lif").string()));
         EXPECT_FALSE(doc.SaveMustAsk());
@@ -206,8 +197,7 @@ TEST_F(DocumentFiles, AFileTheBoardMayNotHoldWholeIsNamedButSaveMustAsk) {
 TEST_F(DocumentFiles, SavingWritesTheBoardAndEmptiesTheDescription) {
     const std::string read = Write("glider.lif", kGliderFile);
     ASSERT_TRUE(doc.OnOpenDocument(read));
-    doc.m_current = BoardWith({{1, 1}, {300, 200}}, 17);
-    doc.SetModifiedFlag(true);
+    doc.SetBoard(BoardWith({{1, 1}, {300, 200}}, 17));
     const std::string target = (dir / "mine.lif").string();
 
     ASSERT_TRUE(doc.OnSaveDocument(target));
@@ -219,12 +209,14 @@ TEST_F(DocumentFiles, SavingWritesTheBoardAndEmptiesTheDescription) {
     EXPECT_EQ(doc.GetTitle(), "mine.lif");
     EXPECT_EQ(doc.GetTick(), 17);
     // The companion still gets the file read, not the one saved.
-    EXPECT_EQ(doc.m_filePath, read);
+    EXPECT_EQ(doc.FilePath(), read);
     doc.LaunchCompanion();
-    EXPECT_EQ(host.companionStarts, std::vector<std::string>{read});
+    EXPECT_EQ(desktop.companionStarts, std::vector<std::string>{read});
 
     // The stream form writes the same and empties the description too.
-    doc.m_description = "again\r\n";
+    ASSERT_TRUE(doc.OnOpenDocument(read));
+    ASSERT_TRUE(doc.HasDescription());
+    doc.SetBoard(BoardWith({{1, 1}, {300, 200}}, 17));
     std::ostringstream out;
     doc.Serialize(out);
     EXPECT_EQ(out.str(), Read(target));
@@ -279,10 +271,12 @@ TEST_F(DocumentFiles, AFailedSaveKeepsTheOldFileAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedHost h;
-        GLDoc d(h);
+        RecordedReports shown;
+        ScriptedDesktop desk;
+        GLDoc d(shown, desk);
+        std::istringstream described("#Life 1.05\r\n#D kept\r\n0 0\r\n");
+        d.Serialize(described, "");
         d.OnAgar();  // some 240 kB of cell lines
-        d.m_description = "kept\r\n";
         d.SetPathName("/saved/before.lif");
         d.SetModifiedFlag(true);
         const bool existed = fs::is_regular_file(c.target);
@@ -298,16 +292,16 @@ TEST_F(DocumentFiles, AFailedSaveKeepsTheOldFileAndChangesNothing) {
         }
 
         EXPECT_FALSE(saved);
-        ASSERT_EQ(h.messages.size(), 1u);
-        EXPECT_EQ(h.messages[0].rfind("Cannot save file!\n\n", 0), 0u) << h.messages[0];
-        EXPECT_NE(h.messages[0].find(fs::path(c.target).filename().string()), std::string::npos)
-            << h.messages[0];
+        ASSERT_EQ(shown.messages.size(), 1u);
+        EXPECT_EQ(shown.messages[0].rfind("Cannot save file!\n\n", 0), 0u) << shown.messages[0];
+        EXPECT_NE(shown.messages[0].find(fs::path(c.target).filename().string()), std::string::npos)
+            << shown.messages[0];
         if (existed) {
             EXPECT_EQ(Read(c.target), oldContent);
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), entriesBefore)
             << "a temporary file was left behind";
-        EXPECT_EQ(d.m_description, "kept\r\n");
+        EXPECT_EQ(d.Description(), " kept\r\n");
         EXPECT_TRUE(d.IsModified());
         EXPECT_EQ(d.GetPathName(), "/saved/before.lif");
     }

@@ -5,7 +5,8 @@
 #include "patterns/Life105.h"
 #include "patterns/Rle.h"
 #include "support/Boards.h"
-#include "support/ScriptedHost.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ namespace {
 class DocumentFormats : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         dir = fs::temp_directory_path() /
               ("petrisso_formats_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -36,8 +38,9 @@ protected:
     }
 
     fs::path dir;
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(DocumentFormats, OpensEveryFormat) {
@@ -54,31 +57,31 @@ TEST_F(DocumentFormats, OpensEveryFormat) {
         {"glider", "#Life 1.05\n#D Glider\n#P -1 -1\n.*\n..*\n***\n", " Glider\r\n"},
     };
     for (const Case& c : cases) {
-        host.messages.clear();
-        host.descriptionOpens.clear();
+        reports.messages.clear();
+        reports.descriptionOpens.clear();
         const std::string path = WriteFileIn(dir, c.name, c.content);
         ASSERT_TRUE(doc.OnOpenDocument(path)) << c.name;
-        EXPECT_TRUE(SameBoard(doc.m_current, Glider(149, 99))) << c.name;
-        EXPECT_TRUE(host.messages.empty()) << c.name;
-        EXPECT_EQ(doc.m_description, c.description) << c.name;
-        EXPECT_EQ(doc.m_fileName, c.name) << c.name;
+        EXPECT_TRUE(SameBoard(doc.Board(), Glider(149, 99))) << c.name;
+        EXPECT_TRUE(reports.messages.empty()) << c.name;
+        EXPECT_EQ(doc.Description(), c.description) << c.name;
+        EXPECT_EQ(doc.FileName(), c.name) << c.name;
         const std::vector<DescriptionWindow> windows =
             c.description.empty() ? std::vector<DescriptionWindow>{}
                                   : std::vector<DescriptionWindow>{{c.description, c.name}};
-        EXPECT_EQ(host.descriptionOpens, windows) << c.name;
+        EXPECT_EQ(reports.descriptionOpens, windows) << c.name;
     }
 }
 
 TEST_F(DocumentFormats, TheNameDecidesWhereTheContentDoesNot) {
     const std::string content = "#P -1 -1\n*\n";  // a Life 1.05 block without header
     ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "block.lif", content)));
-    EXPECT_EQ(host.messages, std::vector<std::string>{kWrongHeader});
-    EXPECT_TRUE(SameBoard(doc.m_current, BoardWith({{149, 99}})));
+    EXPECT_EQ(reports.messages, std::vector<std::string>{kWrongHeader});
+    EXPECT_TRUE(SameBoard(doc.Board(), BoardWith({{149, 99}})));
 
-    host.messages.clear();
+    reports.messages.clear();
     ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "block.rle", content)));
-    EXPECT_EQ(host.messages, std::vector<std::string>{kRleNoHeader});
-    EXPECT_EQ(doc.m_fileName, "block.lif");  // the read stopped: the last file read stays
+    EXPECT_EQ(reports.messages, std::vector<std::string>{kRleNoHeader});
+    EXPECT_EQ(doc.FileName(), "block.lif");  // the read stopped: the last file read stays
 }
 
 TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
@@ -90,14 +93,14 @@ TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
         {"saved.txt", life105},
     };
     for (const auto& [name, expected] : cases) {
-        doc.m_current = Glider(149, 99, 12);
+        doc.SetBoard(Glider(149, 99, 12));
         const std::string path = (dir / name).string();
         ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), expected) << name;
 
         doc.OnClearField();
         ASSERT_TRUE(doc.OnOpenDocument(path)) << name;
-        EXPECT_TRUE(SameBoard(doc.m_current, Glider(149, 99))) << name;
+        EXPECT_TRUE(SameBoard(doc.Board(), Glider(149, 99))) << name;
     }
 }
 
@@ -113,7 +116,7 @@ TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
     };
     for (const auto& [name, expected] : cases) {
         ASSERT_TRUE(doc.OnOpenDocument(WriteFileIn(dir, "glider.rle", described))) << name;
-        ASSERT_EQ(doc.m_description, " Glider\r\n by hand\r\n") << name;
+        ASSERT_EQ(doc.Description(), " Glider\r\n by hand\r\n") << name;
         const std::string path = (dir / name).string();
         ASSERT_TRUE(doc.OnSaveDocument(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), expected) << name;

@@ -2,9 +2,11 @@
 #include "life/GLDoc.h"
 #include "life/JumpAhead.h"
 #include "support/Boards.h"
+#include "support/DocumentSetUp.h"
 #include "support/LiteralHistory.h"
 #include "support/ReferenceGeneration.h"
-#include "support/ScriptedHost.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,77 +25,79 @@ namespace {
 class Evolution : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         doc.OnNewDocument();
     }
 
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}});
-    const LifeField before = doc.m_current;
+    StartFrom(doc, reports, BoardWith({{10, 50}, {11, 50}, {12, 50}}));
+    const LifeField before = doc.Board();
 
     doc.OnSingleStep();
 
     const std::vector<PaintedCell> expected{{11, 49, 1}, {10, 50, 0}, {12, 50, 0}, {11, 51, 1}};
-    EXPECT_EQ(host.painted, expected);
-    EXPECT_EQ(host.beginPaints, 1);
-    EXPECT_EQ(host.endPaints, 1);
-    EXPECT_EQ(host.ticks, 1);
-    EXPECT_EQ(host.refreshes, 1);
-    EXPECT_EQ(host.pumps, 1);
+    EXPECT_EQ(reports.painted, expected);
+    EXPECT_EQ(reports.beginPaints, 1);
+    EXPECT_EQ(reports.endPaints, 1);
+    EXPECT_EQ(reports.ticks, 1);
+    EXPECT_EQ(reports.refreshes, 1);
+    EXPECT_EQ(desktop.pumps, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTick(), 1);
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
 }
 
 TEST_F(Evolution, GoStopUndoReturnsTheBoardAtGoAndASecondUndoRedoes) {
-    doc.m_current = Glider(20, 20, 9);
-    const LifeField atGo = doc.m_current;
-    host.At(6, [&] { doc.OnStop(); });
+    StartFrom(doc, reports, Glider(20, 20, 9));
+    const LifeField atGo = doc.Board();
+    desktop.At(6, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
-    EXPECT_EQ(host.pumps, 6);
+    EXPECT_EQ(desktop.pumps, 6);
     ASSERT_EQ(doc.GetTick(), 15);
-    const LifeField evolved = doc.m_current;
+    const LifeField evolved = doc.Board();
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, atGo));
-    EXPECT_EQ(host.ticks, 9);
-    EXPECT_EQ(host.updates, 1);
+    EXPECT_TRUE(SameBoard(doc.Board(), atGo));
+    EXPECT_EQ(reports.ticks, 9);
+    EXPECT_EQ(reports.updates, 1);
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, evolved));
-    EXPECT_EQ(host.ticks, 15);
-    EXPECT_EQ(host.updates, 2);
+    EXPECT_TRUE(SameBoard(doc.Board(), evolved));
+    EXPECT_EQ(reports.ticks, 15);
+    EXPECT_EQ(reports.updates, 2);
 }
 
 TEST_F(Evolution, SingleStepTwiceThenUndoUndoesOnlyTheSecond) {
-    doc.m_current = Glider(5, 5);
+    StartFrom(doc, reports, Glider(5, 5));
     doc.OnSingleStep();
-    const LifeField afterFirst = doc.m_current;
+    const LifeField afterFirst = doc.Board();
     doc.OnSingleStep();
 
     doc.OnUndo();
 
-    EXPECT_TRUE(SameBoard(doc.m_current, afterFirst));
+    EXPECT_TRUE(SameBoard(doc.Board(), afterFirst));
     EXPECT_EQ(doc.GetTick(), 1);
 }
 
 TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
     doc.SetSlowSpeed(0);
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, reports, Glider(40, 40));
     int depthInside = -1;
     int stateInside = -1;
-    host.At(1, [&] { doc.OnSlowMotion(); });
-    host.At(2, [&] { doc.OnGo(); });
-    host.At(3, [&] { depthInside = doc.LoopDepth(); stateInside = doc.GetEvolveState(); });
-    host.At(4, [&] { doc.OnStop(); });
+    desktop.At(1, [&] { doc.OnSlowMotion(); });
+    desktop.At(2, [&] { doc.OnGo(); });
+    desktop.At(3, [&] { depthInside = doc.LoopDepth(); stateInside = doc.GetEvolveState(); });
+    desktop.At(4, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
@@ -101,76 +105,76 @@ TEST_F(Evolution, OneStopEndsGoSlowMotionAndGoNestedInTurn) {
     EXPECT_EQ(stateInside, kEvolveRunning);  // the nested Go! changed the speed
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
-    EXPECT_EQ(host.pumps, 4);  // no generation after the one that took Stop
+    EXPECT_EQ(desktop.pumps, 4);  // no generation after the one that took Stop
     EXPECT_EQ(doc.GetTick(), 4);
     // Only the outer Go! took a snapshot: the nested ones found the state set.
-    EXPECT_TRUE(SameBoard(doc.m_undo, Glider(40, 40)));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), Glider(40, 40)));
 }
 
 TEST_F(Evolution, StopThenGoInOnePumpTakesASnapshotAndNests) {
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, reports, Glider(40, 40));
     LifeField atSecondGo;
     int depthInside = -1;
-    host.At(2, [&] {
+    desktop.At(2, [&] {
         doc.OnStop();
-        atSecondGo = doc.m_current;
+        atSecondGo = doc.Board();
         doc.OnGo();
     });
-    host.At(3, [&] { depthInside = doc.LoopDepth(); });
-    host.At(5, [&] { doc.OnStop(); });
+    desktop.At(3, [&] { depthInside = doc.LoopDepth(); });
+    desktop.At(5, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
     EXPECT_EQ(depthInside, 2);
     EXPECT_EQ(atSecondGo.tick, 2);
-    EXPECT_TRUE(SameBoard(doc.m_undo, atSecondGo));
-    EXPECT_EQ(host.pumps, 5);
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), atSecondGo));
+    EXPECT_EQ(desktop.pumps, 5);
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
     EXPECT_EQ(doc.LoopDepth(), 0);
 }
 
 TEST_F(Evolution, RandomFillDuringARunIsUndoableAfterStop) {
-    doc.m_current = Glider(40, 40);
+    StartFrom(doc, reports, Glider(40, 40));
     LifeField whenChosen;
-    host.At(2, [&] {
-        whenChosen = doc.m_current;
-        doc.OnRandom50();
+    desktop.At(2, [&] {
+        whenChosen = doc.Board();
+        doc.RandomFill(50);
     });
-    host.At(4, [&] { doc.OnStop(); });
+    desktop.At(4, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
     EXPECT_EQ(doc.GetTick(), 2);  // evolution went on with the filled board
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, whenChosen));
+    EXPECT_TRUE(SameBoard(doc.Board(), whenChosen));
 }
 
 TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
-    doc.OnRandom30();
+    doc.RandomFill(30);
     doc.OnCopyToSpare();
-    doc.OnRandom30();
-    host.updates = 0;
-    // Each generation takes 2 ms by the host's clock.
-    for (int pump = 1; pump <= 25; ++pump) host.At(pump, [&] { host.now += 2'000; });
+    doc.RandomFill(30);
+    reports.updates = 0;
+    // Each generation takes 2 ms by the desktop's clock.
+    for (int pump = 1; pump <= 25; ++pump) desktop.At(pump, [&] { desktop.now += 2'000; });
 
     doc.OnBenchmark();
 
     EXPECT_EQ(doc.GetTick(), 25);
-    EXPECT_EQ(CountLive(doc.m_current), 39);  // the R-pentomino after 25 generations
-    EXPECT_TRUE(SameBoard(doc.m_undo, LifeField()));
-    EXPECT_TRUE(SameBoard(doc.m_spare, LifeField()));
-    EXPECT_EQ(host.pumps, 25);
-    EXPECT_EQ(host.updates, 1);
+    EXPECT_EQ(CountLive(doc.Board()), 39);  // the R-pentomino after 25 generations
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), LifeField()));
+    EXPECT_TRUE(SameBoard(doc.SpareBoard(), LifeField()));
+    EXPECT_EQ(desktop.pumps, 25);
+    EXPECT_EQ(reports.updates, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
-    EXPECT_EQ(host.benchmarkResult, "  0.002 s/gen\n");
+    EXPECT_EQ(reports.benchmarkResult, "  0.002 s/gen\n");
 }
 
 TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
     int stateDuring = -1;
-    host.At(1, [&] { doc.OnBenchmark(); });
-    host.At(10, [&] { stateDuring = doc.GetEvolveState(); });
-    host.At(27, [&] { doc.OnStop(); });
+    desktop.At(1, [&] { doc.OnBenchmark(); });
+    desktop.At(10, [&] { stateDuring = doc.GetEvolveState(); });
+    desktop.At(27, [&] { doc.OnStop(); });
 
     doc.OnGo();
 
@@ -184,83 +188,85 @@ TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
 TEST_F(Evolution, ClosingDuringARunEndsEveryLoopWithoutTouchingTheHost) {
     struct Case {
         const char* name;
-        std::function<void(GLDoc&, ScriptedHost&)> start;
+        std::function<void(GLDoc&, ScriptedDesktop&)> start;
         int closeAt;
     };
     const Case cases[] = {
-        {"Go!", [](GLDoc& d, ScriptedHost&) { d.OnGo(); }, 3},
-        {"slow motion", [](GLDoc& d, ScriptedHost&) { d.SetSlowSpeed(0); d.OnSlowMotion(); }, 3},
-        {"benchmark", [](GLDoc& d, ScriptedHost&) { d.OnBenchmark(); }, 5},
+        {"Go!", [](GLDoc& d, ScriptedDesktop&) { d.OnGo(); }, 3},
+        {"slow motion", [](GLDoc& d, ScriptedDesktop&) { d.SetSlowSpeed(0); d.OnSlowMotion(); }, 3},
+        {"benchmark", [](GLDoc& d, ScriptedDesktop&) { d.OnBenchmark(); }, 5},
         {"benchmark nested in slow motion",
-         [](GLDoc& d, ScriptedHost& h) {
+         [](GLDoc& d, ScriptedDesktop& desk) {
              d.SetSlowSpeed(0);
-             h.At(2, [&d] { d.OnBenchmark(); });
+             desk.At(2, [&d] { d.OnBenchmark(); });
              d.OnSlowMotion();
          },
          6},
         {"Go! nested in Go!",
-         [](GLDoc& d, ScriptedHost& h) {
-             h.At(1, [&d] { d.OnGo(); });
+         [](GLDoc& d, ScriptedDesktop& desk) {
+             desk.At(1, [&d] { d.OnGo(); });
              d.OnGo();
          },
          4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedHost h;
-        GLDoc d(h);
-        h.Watch(d);
-        d.m_current = Glider(60, 60);
+        RecordedReports shown;
+        ScriptedDesktop desk;
+        GLDoc d(shown, desk);
+        shown.Watch(d);
+        desk.Watch(d);
+        d.SetBoard(Glider(60, 60));
         int32_t tickAtClose = -1;
-        h.At(c.closeAt, [&] {
+        desk.At(c.closeAt, [&] {
             tickAtClose = d.GetTick();
             d.OnCloseDocument();
         });
 
-        c.start(d, h);
+        c.start(d, desk);
 
         EXPECT_TRUE(d.IsClosed());
         EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
         EXPECT_EQ(d.LoopDepth(), 0);
-        EXPECT_EQ(h.pumps, c.closeAt);
+        EXPECT_EQ(desk.pumps, c.closeAt);
         EXPECT_EQ(d.GetTick(), tickAtClose);
-        EXPECT_EQ(h.callsAfterClose, 0);
-        EXPECT_EQ(h.benchmarkResult, "");  // a benchmark cut short shows no result
+        EXPECT_EQ(shown.callsAfterClose + desk.callsAfterClose, 0);
+        EXPECT_EQ(shown.benchmarkResult, "");  // a benchmark cut short shows no result
 
         // Nothing evolves a closed document any more.
         d.Evolve();
         d.OnSingleStep();
         d.OnGo();
         EXPECT_EQ(d.GetTick(), tickAtClose);
-        EXPECT_EQ(h.callsAfterClose, 0);
+        EXPECT_EQ(shown.callsAfterClose + desk.callsAfterClose, 0);
         EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
     }
 }
 
 TEST_F(Evolution, SlowMotionWaitsFiftyMillisecondsPerSpeedStepBeforeEachGeneration) {
     doc.SetSlowSpeed(2);
-    host.At(1, [&] { doc.SetSlowSpeed(10); });  // takes effect with the next run, not this one
-    host.At(3, [&] { doc.OnStop(); });
-    const int64_t start = host.now;
+    desktop.At(1, [&] { doc.SetSlowSpeed(10); });  // takes effect with the next run, not this one
+    desktop.At(3, [&] { doc.OnStop(); });
+    const int64_t start = desktop.now;
 
     doc.OnSlowMotion();
 
-    EXPECT_EQ(host.pumps, 3);
+    EXPECT_EQ(desktop.pumps, 3);
     EXPECT_EQ(doc.GetTick(), 3);
-    EXPECT_EQ(host.waits, (std::vector<int64_t>{100'000, 100'000, 100'000}));
-    EXPECT_EQ(host.now - start, 300'000);
+    EXPECT_EQ(desktop.waits, (std::vector<int64_t>{100'000, 100'000, 100'000}));
+    EXPECT_EQ(desktop.now - start, 300'000);
 }
 
 TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
     doc.SetSlowSpeed(0);
     int stateDuring = -1;
-    host.At(2, [&] { stateDuring = doc.GetEvolveState(); });
-    host.At(3, [&] { doc.OnStop(); });
+    desktop.At(2, [&] { stateDuring = doc.GetEvolveState(); });
+    desktop.At(3, [&] { doc.OnStop(); });
 
     doc.OnSlowMotion();
 
     EXPECT_EQ(stateDuring, kEvolveSlowMotion);
-    EXPECT_TRUE(host.waits.empty());
+    EXPECT_TRUE(desktop.waits.empty());
     EXPECT_EQ(doc.GetTick(), 3);
 }
 
@@ -269,42 +275,44 @@ TEST_F(Evolution, SlowMotionAtSpeedZeroRunsWithoutDelayInItsOwnState) {
 TEST_F(Evolution, EventsDuringTheSlowMotionDelayAreHandledAndStopEndsItAtOnce) {
     struct Case {
         const char* name;
-        std::function<void(GLDoc&, ScriptedHost&)> during;  // in the second wait, 1 µs in
+        std::function<void(GLDoc&, ScriptedDesktop&)> during;  // in the second wait, 1 µs in
         int32_t ticks;                                      // when the run is over
         std::vector<int64_t> waits;
     };
     const Case cases[] = {
-        {"Stop", [](GLDoc& d, ScriptedHost&) { d.OnStop(); }, 1, {250'000, 250'000}},
-        {"close", [](GLDoc& d, ScriptedHost&) { d.OnCloseDocument(); }, 1, {250'000, 250'000}},
+        {"Stop", [](GLDoc& d, ScriptedDesktop&) { d.OnStop(); }, 1, {250'000, 250'000}},
+        {"close", [](GLDoc& d, ScriptedDesktop&) { d.OnCloseDocument(); }, 1, {250'000, 250'000}},
         {"a nested Go! that ends every loop",
-         [](GLDoc& d, ScriptedHost& h) {
-             h.At(3, [&d] { d.OnStop(); });
+         [](GLDoc& d, ScriptedDesktop& desk) {
+             desk.At(3, [&d] { d.OnStop(); });
              d.OnGo();
          },
          3, {250'000, 250'000}},
         {"a command that leaves the run going",
-         [](GLDoc& d, ScriptedHost& h) {
+         [](GLDoc& d, ScriptedDesktop& desk) {
              d.OnCopyToSpare();
-             h.At(2, [&d] { d.OnStop(); });
+             desk.At(2, [&d] { d.OnStop(); });
          },
          2, {250'000, 250'000, 249'999}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedHost h;
-        GLDoc d(h);
-        h.Watch(d);
+        RecordedReports shown;
+        ScriptedDesktop desk;
+        GLDoc d(shown, desk);
+        shown.Watch(d);
+        desk.Watch(d);
         d.OnNewDocument();
-        d.m_current = Glider(40, 40);
-        h.AtWait(2, [&] { c.during(d, h); });
+        d.SetBoard(Glider(40, 40));
+        desk.AtWait(2, [&] { c.during(d, desk); });
 
         d.OnSlowMotion();
 
         EXPECT_EQ(d.GetEvolveState(), kEvolveStopped);
         EXPECT_EQ(d.LoopDepth(), 0);
         EXPECT_EQ(d.GetTick(), c.ticks);
-        EXPECT_EQ(h.waits, c.waits);
-        EXPECT_EQ(h.callsAfterClose, 0);
+        EXPECT_EQ(desk.waits, c.waits);
+        EXPECT_EQ(shown.callsAfterClose + desk.callsAfterClose, 0);
     }
 }
 
@@ -334,20 +342,20 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y) doc.SetCell(x, y, rng() % 100 < 40);
     doc.SetTick(7);
-    const LifeField before = doc.m_current;
+    const LifeField before = doc.Board();
     LifeField expected = before;
     ReferenceSteps(expected, 300);
 
-    std::vector<uint64_t> reports;
+    std::vector<uint64_t> progress;
     const uint64_t done = doc.OnJumpAhead(300, [&](uint64_t n) {
-        reports.push_back(n);
+        progress.push_back(n);
         return true;
     });
 
     EXPECT_EQ(done, 300u);
-    EXPECT_EQ(reports, std::vector<uint64_t>{300});
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
-    EXPECT_TRUE(SameBoard(doc.m_undo, before));
+    EXPECT_EQ(progress, std::vector<uint64_t>{300});
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), before));
     // No generation of its own was drawn or pumped: the cells that differ
     // from the board before, each once in its new state, in one batch.
     std::vector<PaintedCell> differing;
@@ -359,55 +367,55 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     const auto byPlace = [](const PaintedCell& a, const PaintedCell& b) {
         return std::tie(a.x, a.y) < std::tie(b.x, b.y);
     };
-    std::sort(host.painted.begin(), host.painted.end(), byPlace);
-    EXPECT_EQ(host.painted, differing);
-    EXPECT_EQ(host.beginPaints, 1);
-    EXPECT_EQ(host.endPaints, 1);
-    EXPECT_EQ(host.pumps, 0);
-    EXPECT_EQ(host.updates, 0);  // the views stay where they are
-    EXPECT_EQ(host.ticks, 307);
-    EXPECT_EQ(host.refreshes, 1);
+    std::sort(reports.painted.begin(), reports.painted.end(), byPlace);
+    EXPECT_EQ(reports.painted, differing);
+    EXPECT_EQ(reports.beginPaints, 1);
+    EXPECT_EQ(reports.endPaints, 1);
+    EXPECT_EQ(desktop.pumps, 0);
+    EXPECT_EQ(reports.updates, 0);  // the views stay where they are
+    EXPECT_EQ(reports.ticks, 307);
+    EXPECT_EQ(reports.refreshes, 1);
     EXPECT_TRUE(doc.IsModified());
 
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, before));
+    EXPECT_TRUE(SameBoard(doc.Board(), before));
 }
 
 TEST_F(Evolution, ACancelledJumpKeepsTheGenerationsDone) {
     // A 20 % soup of the document's own fill that comes back only at
     // generation 12641 (with period 2): the first chunk is computed whole.
     doc.SeedRandom(4136);
-    doc.OnRandom20();
+    doc.RandomFill(20);
     doc.SetTick(3);
-    const LifeField before = doc.m_current;
-    int reports = 0;
-    const uint64_t done = doc.OnJumpAhead(100'000'000, [&](uint64_t) { return ++reports == 0; });
+    const LifeField before = doc.Board();
+    int progress = 0;
+    const uint64_t done = doc.OnJumpAhead(100'000'000, [&](uint64_t) { return ++progress == 0; });
 
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(progress, 1);
     EXPECT_EQ(done, kJumpChunk);
     LifeField expected = before;
     ReferenceSteps(expected, kJumpChunk);
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
-    EXPECT_EQ(host.ticks, 3 + int32_t(kJumpChunk));
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
+    EXPECT_EQ(reports.ticks, 3 + int32_t(kJumpChunk));
     doc.OnUndo();
-    EXPECT_TRUE(SameBoard(doc.m_current, before));
+    EXPECT_TRUE(SameBoard(doc.Board(), before));
 }
 
 TEST_F(Evolution, AJumpStopsAtTheLargestTick) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}}, INT32_MAX - 5);  // a blinker
-    LifeField expected = doc.m_current;
+    StartFrom(doc, reports, BoardWith({{10, 50}, {11, 50}, {12, 50}}, INT32_MAX - 5));  // a blinker
+    LifeField expected = doc.Board();
     ReferenceSteps(expected, 5);
 
     EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 5u);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_TRUE(SameBoard(doc.m_current, expected));
-    EXPECT_EQ(doc.m_current.GetCell(11, 49), 1);  // an odd number of generations: upright
+    EXPECT_TRUE(SameBoard(doc.Board(), expected));
+    EXPECT_EQ(doc.Board().GetCell(11, 49), 1);  // an odd number of generations: upright
 
     // At the largest tick nothing is left: no generation, no undo snapshot.
-    const LifeField undo = doc.m_undo;
+    const LifeField undo = doc.UndoBoard();
     EXPECT_EQ(doc.OnJumpAhead(1000, [](uint64_t) { return true; }), 0u);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_TRUE(SameBoard(doc.m_undo, undo));
+    EXPECT_TRUE(SameBoard(doc.UndoBoard(), undo));
 }
 
 // A glider gun's board comes back every 60 generations: the largest jump
@@ -419,16 +427,16 @@ TEST_F(Evolution, AJumpOverARepeatingBoardEndsAtTheLargestTick) {
     const LiteralHistory history = LiteralRun(start, 1000);
     ASSERT_EQ(history.period, 60u);
     ReferenceSteps(start, 1234);
-    doc.m_current = start;
+    StartFrom(doc, reports, start);
 
-    int reports = 0;
-    const uint64_t done = doc.OnJumpAhead(UINT64_MAX, [&](uint64_t) { return ++reports < 10; });
+    int progress = 0;
+    const uint64_t done = doc.OnJumpAhead(UINT64_MAX, [&](uint64_t) { return ++progress < 10; });
 
     EXPECT_EQ(done, uint64_t{INT32_MAX} - 1234);
-    EXPECT_LE(reports, 2);
+    EXPECT_LE(progress, 2);
     EXPECT_EQ(doc.GetTick(), INT32_MAX);
-    EXPECT_EQ(CellsOf(doc.m_current), history.At(INT32_MAX));
-    EXPECT_EQ(host.ticks, INT32_MAX);
+    EXPECT_EQ(CellsOf(doc.Board()), history.At(INT32_MAX));
+    EXPECT_EQ(reports.ticks, INT32_MAX);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 #include "common/PermissionsApply.h"
 #include "life/GLDoc.h"
-#include "support/Boards.h"
-#include "support/ScriptedHost.h"
+#include "support/DocumentSetUp.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 #include "support/TempFiles.h"
 #include "common/TempFolder.h"
 
@@ -28,37 +29,15 @@ protected:
     std::string Write(const std::string& name, const std::string& content) { return WriteFileIn(dir, name, content); }
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
     static std::set<std::string> Entries(const fs::path& folder) { return FolderEntries(folder); }
-
-    // A document with something in every part that a failed file operation
-    // must leave alone.
-    static void Fill(GLDoc& d) {
-        d.m_current = Glider(10, 10, 3);
-        d.m_undo = Glider(20, 20, 1);
-        d.m_spare = Glider(30, 30, 2);
-        d.m_description = "kept\r\n";
-        d.m_filePath = "/earlier/old.lif";
-        d.m_fileName = "old.lif";
-        d.SetPathName("/saved/mine.lif");
-        d.SetModifiedFlag(true);
-    }
-    static void ExpectUnchanged(const GLDoc& d) {
-        EXPECT_TRUE(SameBoard(d.m_current, Glider(10, 10, 3)));
-        EXPECT_TRUE(SameBoard(d.m_undo, Glider(20, 20, 1)));
-        EXPECT_TRUE(SameBoard(d.m_spare, Glider(30, 30, 2)));
-        EXPECT_EQ(d.m_description, "kept\r\n");
-        EXPECT_EQ(d.m_filePath, "/earlier/old.lif");
-        EXPECT_EQ(d.m_fileName, "old.lif");
-        EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
-        EXPECT_TRUE(d.IsModified());
-    }
 };
 
 TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing) {
     const std::string path = Write("secret.lif", "#Life 1.05\r\n0 0\r\n");
     fs::permissions(path, fs::perms::none);
-    ScriptedHost host;
-    GLDoc doc(host);
-    Fill(doc);
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc(reports, desktop);
+    FillEveryPart(doc, reports);
 
     bool opened = true;
     {
@@ -68,12 +47,12 @@ TEST_F(DocumentHardening, AFileWithoutReadPermissionIsReportedAndChangesNothing)
     }
 
     EXPECT_FALSE(opened);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
-    ExpectUnchanged(doc);
-    EXPECT_FALSE(host.ticks.has_value()) << "the ticks pane changed";
-    EXPECT_EQ(host.descriptionOpens.size() + host.descriptionCloses, 0u);
-    EXPECT_EQ(host.discardedMouseEvents, 0);
+    ASSERT_EQ(reports.messages.size(), 1u);
+    EXPECT_EQ(reports.messages[0], "Cannot open file!\n\nCannot open \"" + path + "\": Permission denied");
+    ExpectEveryPartKept(doc);
+    EXPECT_FALSE(reports.ticks.has_value()) << "the ticks pane changed";
+    EXPECT_EQ(reports.descriptionOpens.size() + reports.descriptionCloses, 0u);
+    EXPECT_EQ(desktop.discardedMouseEvents, 0);
 }
 
 TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
@@ -83,9 +62,10 @@ TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
     const std::string targets[] = {old, (dir / "locked" / "other.lif").string()};  // Save, Save As
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
-        ScriptedHost host;
-        GLDoc doc(host);
-        Fill(doc);
+        RecordedReports reports;
+        ScriptedDesktop desktop;
+        GLDoc doc(reports, desktop);
+        FillEveryPart(doc, reports);
 
         bool saved = true;
         {
@@ -95,9 +75,10 @@ TEST_F(DocumentHardening, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
         }
 
         EXPECT_FALSE(saved);
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], "Cannot save file!\n\nCannot write \"" + target + "\": Permission denied");
-        ExpectUnchanged(doc);
+        ASSERT_EQ(reports.messages.size(), 1u);
+        EXPECT_EQ(reports.messages[0],
+                  "Cannot save file!\n\nCannot write \"" + target + "\": Permission denied");
+        ExpectEveryPartKept(doc);
         EXPECT_EQ(Read(old), "#Life 1.05\r\n#N\r\n1 2\r\n");
         EXPECT_EQ(Entries(dir / "locked"), std::set<std::string>{"field.lif"});
     }

@@ -40,10 +40,12 @@ TEST(JumpAhead, RunsInChunksAndReportsProgress) {
     Step(*expected, 1050);
 
     std::vector<uint64_t> progress;
-    const uint64_t done = JumpAhead(*board, 1050, [&](uint64_t n) {
-        progress.push_back(n);
-        return true;
-    }, 100);
+    const uint64_t done = JumpAhead(*board, 1050,
+                                    [&](uint64_t n) {
+                                        progress.push_back(n);
+                                        return true;
+                                    },
+                                    {.chunk = 100});
     EXPECT_EQ(done, 1050u);
     EXPECT_TRUE(SameBoard(*board, *expected));
     const std::vector<uint64_t> chunks = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1050};
@@ -56,10 +58,36 @@ TEST(JumpAhead, CancelKeepsTheGenerationsDone) {
     Step(*expected, 300);
 
     int calls = 0;
-    const uint64_t done = JumpAhead(*board, 100000000, [&](uint64_t) { return ++calls < 3; }, 100);
+    const uint64_t done = JumpAhead(*board, 100000000, [&](uint64_t) { return ++calls < 3; }, {.chunk = 100});
     EXPECT_EQ(done, 300u);
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(SameBoard(*board, *expected));
+}
+
+// Told not to skip what repeats, a jump on an oscillator computes and reports
+// every chunk, and ends on the same board as one that skips.
+TEST(JumpAhead, WithoutSkippingRepeatsEveryChunkIsComputed) {
+    LifeField start;
+    AddPentadecathlon(start, 145, 99);
+    LifeField expected = start;
+    Step(expected, 3000);
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipping" : "not skipping");
+        LifeField board = start;
+        int reports = 0;
+        const uint64_t done = JumpAhead(board, 3000,
+                                        [&](uint64_t) {
+                                            ++reports;
+                                            return true;
+                                        },
+                                        {.chunk = 100, .skipRepeats = skip});
+        EXPECT_EQ(done, 3000u);
+        EXPECT_TRUE(SameBoard(board, expected));
+        if (skip)
+            EXPECT_LT(reports, 10);
+        else
+            EXPECT_EQ(reports, 30);
+    }
 }
 
 // Blinkers and blocks: once the board only alternates, the rest of a jump of
@@ -128,7 +156,8 @@ TEST_P(JumpOverRepeats, EndsOnTheLiteralStepsBoardOfTheSamePhase) {
             SCOPED_TRACE(testing::Message() << n << " generations");
             LifeField board = c.board;
             uint64_t reports = 0;
-            const uint64_t done = JumpAhead(board, n, [&](uint64_t) { return ++reports <= computed / 100 + 2; }, 100);
+            const uint64_t done = JumpAhead(
+                board, n, [&](uint64_t) { return ++reports <= computed / 100 + 2; }, {.chunk = 100});
             ASSERT_EQ(done, n) << "reports: " << reports;
             EXPECT_EQ(board.tick, int32_t(n));
             EXPECT_EQ(CellsOf(board), history.At(n));
@@ -150,10 +179,12 @@ TEST_P(JumpOverRepeats, ACancelledJumpKeepsTheBoardOfTheGenerationsReported) {
     {
         LifeField board = c.board;
         board.tick = start;
-        JumpAhead(board, generations, [&](uint64_t done) {
-            reports.push_back(done);
-            return reports.size() < most;
-        }, 100);
+        JumpAhead(board, generations,
+                  [&](uint64_t done) {
+                      reports.push_back(done);
+                      return reports.size() < most;
+                  },
+                  {.chunk = 100});
     }
     ASSERT_EQ(reports.back(), generations) << reports.size() << " reports";
     for (std::size_t stop = 0; stop < reports.size(); ++stop) {
@@ -164,7 +195,8 @@ TEST_P(JumpOverRepeats, ACancelledJumpKeepsTheBoardOfTheGenerationsReported) {
         LifeField board = c.board;
         board.tick = start;
         std::size_t calls = 0;
-        const uint64_t done = JumpAhead(board, generations, [&](uint64_t) { return calls++ < stop; }, 100);
+        const uint64_t done =
+            JumpAhead(board, generations, [&](uint64_t) { return calls++ < stop; }, {.chunk = 100});
         EXPECT_EQ(done, reports[stop]);
         EXPECT_EQ(board.tick, start + int32_t(done));
         EXPECT_EQ(CellsOf(board), history.At(done));

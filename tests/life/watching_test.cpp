@@ -5,7 +5,8 @@
 #include "life/Population.h"
 #include "life/PopulationHistory.h"
 #include "support/Boards.h"
-#include "support/ScriptedHost.h"
+#include "support/RecordedReports.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,20 @@ namespace {
 class Watching : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Watch(doc);
+        reports.Watch(doc);
+        desktop.Watch(doc);
         doc.OnNewDocument();
         doc.SeedRandom(5);
     }
 
-    ScriptedHost host;
-    GLDoc doc{host};
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
 };
 
 TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     const auto check = [&](const char* after) {
-        EXPECT_EQ(doc.Population(), LiveCells(doc.m_current)) << "after " << after;
+        EXPECT_EQ(doc.Population(), LiveCells(doc.Board())) << "after " << after;
     };
     check("a new document");
     doc.SetCell(10, 10, 1);
@@ -36,11 +39,11 @@ TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     doc.SetCell(11, 10, 1);
     doc.SetCell(11, 10, 0);
     EXPECT_EQ(doc.Population(), 1);
-    doc.OnRandom30();
+    doc.RandomFill(30);
     check("a fill");
     doc.OnSingleStep();
     check("a generation");
-    host.At(40, [&] { doc.OnStop(); });
+    desktop.At(40, [&] { doc.OnStop(); });
     doc.OnGo();
     check("a run");
     doc.OnUndo();
@@ -54,6 +57,9 @@ TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
     EXPECT_EQ(doc.Population(), 39);  // the R-pentomino after 25 generations
     doc.OnClearField();
     EXPECT_EQ(doc.Population(), 0);
+    doc.SetCell(10, 10, 1);
+    doc.SetBoard(Glider(40, 40));
+    check("a board put whole");
 }
 
 // A blinker is an oscillator of period 2: reported once, with the tick of
@@ -61,9 +67,11 @@ TEST_F(Watching, ThePopulationFollowsEveryKindOfChange) {
 TEST_F(Watching, ARunThatSettlesIsReportedOnceAndStopsIfAsked) {
     for (bool stop : {false, true}) {
         SCOPED_TRACE(stop ? "Stop When Settled" : "running on");
-        ScriptedHost h;
-        GLDoc d(h);
-        h.Watch(d);
+        RecordedReports shown;
+        ScriptedDesktop desk;
+        GLDoc d(shown, desk);
+        shown.Watch(d);
+        desk.Watch(d);
         d.OnNewDocument();
         d.SetStopWhenSettled(stop);
         // A pre-block turns into a block at its first generation.
@@ -71,34 +79,34 @@ TEST_F(Watching, ARunThatSettlesIsReportedOnceAndStopsIfAsked) {
         d.SetCell(51, 50, 1);
         d.SetCell(50, 51, 1);
         d.SetTick(0);
-        h.At(30, [&] { d.OnStop(); });
+        desk.At(30, [&] { d.OnStop(); });
 
         d.OnGo();
 
-        EXPECT_EQ(h.settled, (std::vector<std::pair<int32_t, int>>{{1, 1}}));
+        EXPECT_EQ(shown.settled, (std::vector<std::pair<int32_t, int>>{{1, 1}}));
         EXPECT_EQ(d.GetTick(), stop ? 2 : 30);  // settled when tick 2 repeated tick 1
     }
 }
 
 TEST_F(Watching, SettlingIsWatchedOnlyDuringRunsAndAfreshAfterEveryEdit) {
-    doc.m_current = BoardWith({{10, 50}, {11, 50}, {12, 50}});  // a blinker
+    doc.SetBoard(BoardWith({{10, 50}, {11, 50}, {12, 50}}));  // a blinker
     doc.OnSingleStep();
     doc.OnSingleStep();
     doc.OnSingleStep();
-    EXPECT_TRUE(host.settled.empty());  // single steps are not watched
+    EXPECT_TRUE(reports.settled.empty());  // single steps are not watched
 
     // An edit between generations of a run: the board that follows is a new
     // start, not a repeat of what came before.
-    host.At(1, [&] {
+    desktop.At(1, [&] {
         doc.SetCell(100, 100, 1);  // a lone cell, gone at the next generation
         doc.SetTick(0);
         doc.ShowTicks();
     });
-    host.At(20, [&] { doc.OnStop(); });
+    desktop.At(20, [&] { doc.OnStop(); });
     doc.OnGo();
-    ASSERT_EQ(host.settled.size(), 1u);
-    EXPECT_EQ(host.settled[0].second, 2);
-    EXPECT_GE(host.settled[0].first, 1);  // counted from the edit on
+    ASSERT_EQ(reports.settled.size(), 1u);
+    EXPECT_EQ(reports.settled[0].second, 2);
+    EXPECT_GE(reports.settled[0].first, 1);  // counted from the edit on
 }
 
 TEST(PopulationHistory, RecordsRunsStartsOverWhenTheTickGoesBackAndStaysBounded) {

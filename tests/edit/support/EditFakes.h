@@ -1,33 +1,36 @@
 #pragma once
-// Test doubles for the editing tests: a document host that only counts, and
-// a cell painter that keeps a picture of the screen.
+// Test doubles for the editing tests: document reports that are only
+// counted, a desktop whose pump runs what a test puts there, and a cell
+// painter that keeps a picture of the screen.
 
 #include "board/CellPainter.h"
 #include "board/LifeField.h"
 #include "common/QuietHost.h"
 #include "edit/Brush.h"
 #include "edit/EditController.h"
-#include "life/DocHost.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class CountingHost : public QuietHost {
+class CountingReports : public QuietReports {
 public:
     void SetTicks(int32_t tick) override { ticks = tick; }
     void RefreshStatus() override { ++refreshes; }
-    void UpdateAllViews() override { ++updates; }
+
+    std::optional<int32_t> ticks;
+    int refreshes = 0;
+};
+
+class PumpHook : public QuietDesktop {
+public:
     // Runs what a test put here, inside the pump of a generation.
     void PumpEvents() override {
         if (onPump) onPump();
     }
 
     std::function<void()> onPump;
-    std::optional<int32_t> ticks;
-    int refreshes = 0;
-    int updates = 0;
 };
 
 struct DrawCall {

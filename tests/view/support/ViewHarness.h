@@ -5,7 +5,6 @@
 
 #include "common/QuietHost.h"
 #include "common/QtTestApp.h"
-#include "life/DocHost.h"
 #include "life/GLDoc.h"
 #include "view/GLView.h"
 
@@ -19,31 +18,33 @@
 
 #include <memory>
 
-class ViewHost : public QuietHost {
+// Whole-board changes go to the view.
+class ViewReports : public QuietReports {
 public:
     GLView* view = nullptr;
-    int refreshes = 0;
-    int updates = 0;
 
-    void RefreshStatus() override { ++refreshes; }
-    void PumpEvents() override { QCoreApplication::processEvents(); }
-    void UpdateAllViews() override {
-        ++updates;
-        view->OnUpdate();
-    }
+    void UpdateAllViews() override { view->OnUpdate(); }
 };
 
-// Document, host and view; the view is a shown top-level window whose
-// viewport is `client` pixels once the scroll bars have settled.
+// The pump of every generation runs Qt's events.
+class QtPump : public QuietDesktop {
+public:
+    void PumpEvents() override { QCoreApplication::processEvents(); }
+};
+
+// Document, its two sides and the view; the view is a shown top-level
+// window whose viewport is `client` pixels once the scroll bars have
+// settled.
 struct ViewHarness {
-    ViewHost host;
-    GLDoc doc{host};
+    ViewReports reports;
+    QtPump desktop;
+    GLDoc doc{reports, desktop};
     std::unique_ptr<GLView> view;
 
     explicit ViewHarness(QSize client = QSize(1000, 700)) {
         EnsureQtApp();
         view = std::make_unique<GLView>(doc);
-        host.view = view.get();
+        reports.view = view.get();
         doc.SetCellPainter(view.get());
         view->show();
         SetClientSize(client);
