@@ -47,7 +47,7 @@ QString FirstLocalFile(const QMimeData* mime) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
+CMainFrame::CMainFrame(GLDoc& doc, const EventPump& pump) : m_doc(doc), m_pump(pump) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(AppIcon());
     m_view = new GLView(doc, this);
@@ -480,7 +480,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the window untranslated while a generation pumps events,
     // inside menus and in other windows.
-    if (InsideEventPump() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (m_pump.IsPumping() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
     if (!IsMainWindowWidget(watched)) return false;
     const int id = MatchAccelerator(*static_cast<QKeyEvent*>(event));
     if (!id) return false;
