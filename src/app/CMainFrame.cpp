@@ -92,10 +92,11 @@ void CMainFrame::CreateActions() {
         if (!c.menuText && !c.toolbarSlot) continue;  // keys only
         if (c.id == ID_FILE_MRU_FILE1) continue;       // the recent-file list, below
         auto* a = new QAction(this);
-        // A toolbar-only command is named by its tool tip.
-        a->setText(c.menuText ? QString::fromLatin1(c.menuText) : ToolTipOf(c));
-        a->setStatusTip(StatusTipOf(c));
-        a->setToolTip(ToolTipOf(c).isEmpty() ? StatusTipOf(c) : ToolTipOf(c));
+        // A toolbar-only command is named by its tool tip; a command without
+        // a tool tip shows its status tip there.
+        a->setText(c.menuText ? MenuTextOf(c) : QString::fromLatin1(c.toolTip));
+        a->setStatusTip(QString::fromLatin1(c.statusTip));
+        a->setToolTip(QString::fromLatin1(c.toolTip ? c.toolTip : c.statusTip));
         if (c.toolbarSlot) a->setIcon(ToolbarIcon(c.id));
         a->setIconVisibleInMenu(false);
         const bool checkable = c.id == ID_VIEW_TOOLBAR || c.id == ID_VIEW_STATUS_BAR ||
@@ -109,12 +110,12 @@ void CMainFrame::CreateActions() {
     }
 
     const CommandSpec* recent = FindCommand(ID_FILE_MRU_FILE1);
-    m_recentPlaceholder = new QAction(QString::fromLatin1(recent->menuText), this);
-    m_recentPlaceholder->setStatusTip(StatusTipOf(*recent));
+    m_recentPlaceholder = new QAction(MenuTextOf(*recent), this);
+    m_recentPlaceholder->setStatusTip(QString::fromLatin1(recent->statusTip));
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* a = new QAction(this);
-        a->setStatusTip(StatusTipOf(*recent));
+        a->setStatusTip(QString::fromLatin1(recent->statusTip));
         a->setVisible(false);
         const int id = ID_FILE_MRU_FILE1 + i;
         a->setData(id);
