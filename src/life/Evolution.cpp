@@ -42,7 +42,7 @@ void GLDoc::Evolve() {
         DrawingBatch batch(*m_painter);
         ComputeGeneration(m_current, [this](int x, int y, uint8_t value) {
             m_population += value ? 1 : -1;
-            m_painter->DrawCell(x, y, value);
+            m_painter->DrawCell(x, y, InkOfCell(value));
         });
     } else {
         ComputeGeneration(m_current, [this](int, int, uint8_t value) { m_population += value ? 1 : -1; });
@@ -125,7 +125,7 @@ void GLDoc::DrawChangesSince(const LifeField& before) {
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y)
             if (m_current.GetCell(x, y) != before.GetCell(x, y))
-                m_painter->DrawCell(x, y, m_current.GetCell(x, y));
+                m_painter->DrawCell(x, y, InkOfCell(m_current.GetCell(x, y)));
 }
 
 void GLDoc::OnStop() { m_evolveState = kEvolveStopped; }

@@ -34,7 +34,8 @@ TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
 
     doc.OnSingleStep();
 
-    const std::vector<PaintedCell> expected{{11, 49, 1}, {10, 50, 0}, {12, 50, 0}, {11, 51, 1}};
+    const std::vector<PaintedCell> expected{
+        {11, 49, CellInk::Live}, {10, 50, CellInk::Background}, {12, 50, CellInk::Background}, {11, 51, CellInk::Live}};
     EXPECT_EQ(host.painted, expected);
     EXPECT_EQ(host.beginPaints, 1);
     EXPECT_EQ(host.endPaints, 1);
@@ -351,7 +352,7 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y)
             if (expected.GetCell(x, y) != before.GetCell(x, y))
-                differing.push_back({x, y, expected.GetCell(x, y)});
+                differing.push_back({x, y, InkOfCell(expected.GetCell(x, y))});
     ASSERT_GT(differing.size(), 1000u);
     const auto byPlace = [](const PaintedCell& a, const PaintedCell& b) {
         return std::tie(a.x, a.y) < std::tie(b.x, b.y);

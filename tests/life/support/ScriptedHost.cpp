@@ -22,7 +22,7 @@ void ScriptedHost::Called() {
 }
 
 void ScriptedHost::BeginDrawing() { Called(); ++beginPaints; }
-void ScriptedHost::DrawCell(int x, int y, int state) { Called(); painted.push_back({x, y, state}); }
+void ScriptedHost::DrawCell(int x, int y, CellInk ink) { Called(); painted.push_back({x, y, ink}); }
 void ScriptedHost::EndDrawing() { Called(); ++endPaints; }
 void ScriptedHost::SetTicks(int32_t tick) { Called(); ticks = tick; }
 void ScriptedHost::RefreshStatus() { Called(); ++refreshes; }

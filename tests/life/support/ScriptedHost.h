@@ -19,7 +19,7 @@ class GLDoc;
 struct PaintedCell {
     int x;
     int y;
-    int state;
+    CellInk ink;
     bool operator==(const PaintedCell&) const = default;
 };
 
@@ -43,7 +43,7 @@ public:
     void Watch(GLDoc& doc);
 
     void BeginDrawing() override;
-    void DrawCell(int x, int y, int state) override;
+    void DrawCell(int x, int y, CellInk ink) override;
     void EndDrawing() override;
     void SetTicks(int32_t tick) override;
     void RefreshStatus() override;
