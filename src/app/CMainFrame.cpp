@@ -190,7 +190,7 @@ void CMainFrame::CreateStatusBar() {
     m_ticksPane = new StatusPane(QStringLiteral("Tick 00000"), bar);
     // Wide enough for a long run from the start: the panes do not move while
     // the count gets more digits.
-    m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
+    m_ticksPane->AlsoFit(FormatTicks(999999));
     // The most cells a board holds, with the longest period a run settles
     // into: the pane never changes its width.
     m_populationPane = new StatusPane(PopulationText(60000, SettleDetector::kMaxPeriod), bar);
@@ -354,10 +354,10 @@ void CMainFrame::UpdateCommandUI() {
 // ---------------------------------------------------------------------------
 // Status
 
-QString CMainFrame::ModeText() const { return PaneText(m_view->Editor().ModeText()); }
+QString CMainFrame::ModeText() const { return QString::fromStdString(m_view->Editor().ModeText()); }
 
 void CMainFrame::SetTicks(int32_t tick) {
-    if (m_ticksPane->SetText(PaneText(FormatTicks(tick)))) m_ticksChanged = true;
+    if (m_ticksPane->SetText(FormatTicks(tick))) m_ticksChanged = true;
 }
 
 void CMainFrame::RefreshStatus() {

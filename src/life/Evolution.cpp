@@ -30,9 +30,9 @@ std::string FormatBenchmark(int64_t elapsedMicroseconds) {
     const double seconds = elapsedMicroseconds / (kBenchmarkGenerations * 1e6);
     char buf[64];
     if (seconds >= 0.001)
-        std::snprintf(buf, sizeof buf, "%7.3f s/gen\n", seconds);
+        std::snprintf(buf, sizeof buf, "%7.3f s/gen", seconds);
     else
-        std::snprintf(buf, sizeof buf, "%7.3f ms/gen\n", seconds * 1000.0);
+        std::snprintf(buf, sizeof buf, "%7.3f ms/gen", seconds * 1000.0);
     return buf;
 }
 

@@ -443,7 +443,7 @@ TEST_F(EditTest, ChangingModeOrFlippingRemovesTheImage) {
 }
 
 TEST_F(EditTest, SetEditModeShowsTheModeText) {
-    ed.SetModeText("  0.050 s/gen\n");  // until the mode is next set
+    ed.SetModeText("  0.050 s/gen");  // until the mode is next set
     const std::pair<EditMode, const char*> modes[] = {
         {kLine, "Line Edit"}, {kDefineBrush, "Define Brush"}, {kBrushEdit, "Brush Edit"}, {kFreehand, "Freehand Edit"}};
     for (auto [mode, text] : modes) {

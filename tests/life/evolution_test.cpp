@@ -161,7 +161,7 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     EXPECT_EQ(host.updates, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
-    EXPECT_EQ(host.benchmarkResult, "  0.002 s/gen\n");
+    EXPECT_EQ(host.benchmarkResult, "  0.002 s/gen");
 }
 
 TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
@@ -312,12 +312,12 @@ TEST(BenchmarkText, SecondsPerGenerationAboveAMillisecondMillisecondsBelow) {
         const char* text;
     };
     const Case cases[] = {
-        {1'250'000, "  0.050 s/gen\n"},
-        {25'000, "  0.001 s/gen\n"},     // exactly a millisecond per generation
-        {24'975, "  0.999 ms/gen\n"},
-        {1'150, "  0.046 ms/gen\n"},
-        {0, "  0.000 ms/gen\n"},
-        {25'000'000'000, "1000.000 s/gen\n"},
+        {1'250'000, "  0.050 s/gen"},
+        {25'000, "  0.001 s/gen"},     // exactly a millisecond per generation
+        {24'975, "  0.999 ms/gen"},
+        {1'150, "  0.046 ms/gen"},
+        {0, "  0.000 ms/gen"},
+        {25'000'000'000, "1000.000 s/gen"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatBenchmark(c.microseconds), c.text) << c.microseconds;
 }
