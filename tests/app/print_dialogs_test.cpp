@@ -115,31 +115,27 @@ TEST_F(PrintDialogsTest, FailedJobIsReported) {
 
 // The application keeps one printer: what Print Setup chooses, Print and
 // Print Preview use.
-class AppPrinterTest : public AppTest {};
+class AppPrinterTest : public AppTest {
+protected:
+    // The printer of the dialog that the command opens, which is then cancelled.
+    template <typename Dialog>
+    QPrinter* PrinterOf(int command) {
+        QPrinter* printer = nullptr;
+        WhileModal<Dialog>([&] { Frame().OnCommand(command); },
+                           [&](Dialog* dlg) {
+                               printer = dlg->printer();
+                               dlg->reject();
+                           });
+        return printer;
+    }
+};
 
 TEST_F(AppPrinterTest, PrintSetupPrintAndPreviewShareTheApplicationsPrinter) {
-    QPrinter* setUp = nullptr;
-    WhileModal<QPageSetupDialog>([&] { Frame().OnCommand(ID_FILE_PRINT_SETUP); },
-                                 [&](QPageSetupDialog* dlg) {
-                                     setUp = dlg->printer();
-                                     dlg->reject();
-                                 });
+    QPrinter* setUp = PrinterOf<QPageSetupDialog>(ID_FILE_PRINT_SETUP);
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->pageLayout().orientation(), QPageLayout::Landscape);
-    QPrinter* printed = nullptr;
-    WhileModal<QPrintDialog>([&] { Frame().OnCommand(ID_FILE_PRINT); },
-                             [&](QPrintDialog* dlg) {
-                                 printed = dlg->printer();
-                                 dlg->reject();
-                             });
-    EXPECT_EQ(printed, setUp);
-    QPrinter* previewed = nullptr;
-    WhileModal<QPrintPreviewDialog>([&] { Frame().OnCommand(ID_FILE_PRINT_PREVIEW); },
-                                    [&](QPrintPreviewDialog* dlg) {
-                                        previewed = dlg->printer();
-                                        dlg->reject();
-                                    });
-    EXPECT_EQ(previewed, setUp);
+    EXPECT_EQ(PrinterOf<QPrintDialog>(ID_FILE_PRINT), setUp);
+    EXPECT_EQ(PrinterOf<QPrintPreviewDialog>(ID_FILE_PRINT_PREVIEW), setUp);
 }
 
 }  // namespace
