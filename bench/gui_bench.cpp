@@ -49,7 +49,7 @@ struct Program {
     explicit Program(const QString& file = QString()) {
         EnsureQtApp();
         app = std::make_unique<GLApp>(AppOptions{.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
-                                                     .showMessage = [](QWidget*, const QString&) {}});
+                                                 .showMessage = [](QWidget*, const QString&) {}});
         app->InitInstance(file);
         QCoreApplication::processEvents();
     }

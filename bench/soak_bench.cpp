@@ -73,8 +73,9 @@ void BM_SoakGo(benchmark::State& state) {
     const int64_t total = Generations(state.range(0));
     QTemporaryDir dir;
     int messages = 0;
-    auto app = std::make_unique<GLApp>(AppOptions{.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
-                                                      .showMessage = [&](QWidget*, const QString&) { ++messages; }});
+    auto app =
+        std::make_unique<GLApp>(AppOptions{.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
+                                           .showMessage = [&](QWidget*, const QString&) { ++messages; }});
     app->InitInstance();
     QCoreApplication::processEvents();
     GLDoc& doc = app->Doc();

@@ -481,7 +481,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the window untranslated while a generation pumps events,
     // inside menus and in other windows.
-    if (m_pump.IsPumping() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (m_pump.IsPumping() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
     if (!IsMainWindowWidget(watched)) return false;
     const int id = MatchAccelerator(*static_cast<QKeyEvent*>(event));
     if (!id) return false;

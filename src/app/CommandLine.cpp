@@ -71,7 +71,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool skipQtOptions) {
         return cl;
     }
     if (!parser.unknownOptionNames().isEmpty())
-        return fail(QStringLiteral("unknown option %1").arg(TypedOption(arguments, parser.unknownOptionNames().first())));
+        return fail(QStringLiteral("unknown option %1")
+                        .arg(TypedOption(arguments, parser.unknownOptionNames().first())));
     // The only other mistake the parser finds: an option that takes a value
     // came last, without one.
     if (!parsed) return fail(QStringLiteral("option %1 needs a file name").arg(arguments.last()));

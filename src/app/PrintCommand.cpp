@@ -35,7 +35,8 @@ private:
 // default paper size. The file is written only once the whole document
 // exists, and replaced safely: a full disk or an unwritable place is
 // reported with the system's reason, and an older PDF stays.
-int PrintToPdf(const LifeField& board, const QString& patternPath, const QString& outputPdf, QTextStream& err) {
+int PrintToPdf(const LifeField& board, const QString& patternPath, const QString& outputPdf,
+               QTextStream& err) {
     QPrinter layoutSource(QPrinter::HighResolution);
     layoutSource.setOutputFormat(QPrinter::PdfFormat);
     layoutSource.setPageOrientation(QPageLayout::Landscape);
@@ -91,8 +92,7 @@ int PrintFileFromCommandLine(const QString& patternPath, const QString& outputPd
         return 1;
     }
 
-    if (!outputPdf.isEmpty())
-        return PrintToPdf(board, patternPath, outputPdf, err);
+    if (!outputPdf.isEmpty()) return PrintToPdf(board, patternPath, outputPdf, err);
 
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -106,7 +106,8 @@ int PrintFileFromCommandLine(const QString& patternPath, const QString& outputPd
     printer.setDocName(patternPath);
     SetOnePageJob(printer);
     if (!PrintPageOn(printer, board)) {
-        err << "petrisso: cannot print " << patternPath << " on the printer \"" << info.printerName() << "\"\n";
+        err << "petrisso: cannot print " << patternPath << " on the printer \"" << info.printerName()
+            << "\"\n";
         err.flush();
         return 1;
     }

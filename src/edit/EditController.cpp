@@ -146,9 +146,7 @@ void EditController::OnButtonUp(BoardCell m, bool left) {
 // ---------------------------------------------------------------------------
 // Drawing helpers
 
-void EditController::DrawFromBoard(int x, int y) {
-    m_painter.DrawCell(x, y, InkOfCell(m_doc.GetCell(x, y)));
-}
+void EditController::DrawFromBoard(int x, int y) { m_painter.DrawCell(x, y, InkOfCell(m_doc.GetCell(x, y))); }
 
 void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     // A pair off one row, column or diagonal would never reach its end.

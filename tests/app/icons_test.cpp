@@ -28,7 +28,8 @@ TEST(Icons, EveryToolbarButtonAndTheApplicationHaveAPictureThatDraws) {
         if (!id) continue;
         ++buttons;
         SCOPED_TRACE(FindCommand(id)->name);
-        for (int size : {16, 32}) EXPECT_GT(VisiblePixels(BuiltInToolbarIcon(id), size), size * size / 10) << size;
+        for (int size : {16, 32})
+            EXPECT_GT(VisiblePixels(BuiltInToolbarIcon(id), size), size * size / 10) << size;
     }
     EXPECT_EQ(buttons, 23);
     EXPECT_GT(VisiblePixels(AppIcon(), 32), 32 * 32 / 2);

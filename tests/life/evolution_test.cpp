@@ -34,8 +34,10 @@ TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
 
     doc.OnSingleStep();
 
-    const std::vector<PaintedCell> expected{
-        {11, 49, CellInk::Live}, {10, 50, CellInk::Background}, {12, 50, CellInk::Background}, {11, 51, CellInk::Live}};
+    const std::vector<PaintedCell> expected{{11, 49, CellInk::Live},
+                                            {10, 50, CellInk::Background},
+                                            {12, 50, CellInk::Background},
+                                            {11, 51, CellInk::Live}};
     EXPECT_EQ(host.painted, expected);
     EXPECT_EQ(host.beginPaints, 1);
     EXPECT_EQ(host.endPaints, 1);

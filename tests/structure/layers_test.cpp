@@ -160,8 +160,8 @@ int Brush::Next(int step) {
 )cpp";
     std::vector<std::string> names;
     for (const std::string& f : MutableProgramState(source)) names.push_back(f.substr(0, f.find(':')));
-    EXPECT_EQ(names, (std::vector<std::string>{"depth", "names", "counter", "colour", "scratch", "made", "calls",
-                                               "line", "total"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"depth", "names", "counter", "colour", "scratch", "made",
+                                               "calls", "line", "total"}));
     EXPECT_EQ(MutableProgramState("Q_GLOBAL_STATIC(Settings, settings)\n").size(), 1u);
 }
 

@@ -90,9 +90,10 @@ protected:
     // A second program with the same settings is the next run of the first.
     AppOptions ProgramOptions(const QString& settingsFile = QStringLiteral("settings.ini")) {
         return {.settingsFile = m_dir.filePath(settingsFile),
-                .runFileDialog = [this](QFileDialog& dialog) {
-                    return m_answerFileDialog ? m_answerFileDialog(dialog) : dialog.exec();
-                },
+                .runFileDialog =
+                    [this](QFileDialog& dialog) {
+                        return m_answerFileDialog ? m_answerFileDialog(dialog) : dialog.exec();
+                    },
                 .showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); }};
     }
 

@@ -41,7 +41,8 @@ std::string CodeOnly(const std::string& text) {
             const size_t end = text.find(close, open);
             i = end == std::string::npos ? n : end + close.size();
             out += "\"\"";
-        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
+        } else if (c == '"' ||
+                   (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
             // A literal; a ' after a digit is a digit separator (100'000).
             for (++i; i < n && text[i] != c; ++i)
                 if (text[i] == '\\') ++i;
@@ -69,9 +70,12 @@ std::string Declarator(const std::string& statement) {
     int angle = 0;
     for (char c : statement) {
         if (c == '=' && angle == 0) break;
-        if (c == '<') ++angle;
-        else if (c == '>' && angle > 0) --angle;
-        else if (angle == 0) out += c;
+        if (c == '<')
+            ++angle;
+        else if (c == '>' && angle > 0)
+            --angle;
+        else if (angle == 0)
+            out += c;
     }
     return out;
 }
@@ -79,11 +83,14 @@ std::string Declarator(const std::string& statement) {
 // The name a variable declaration declares, or nothing when the statement
 // declares no variable (a function, a type, a using, ...).
 std::optional<std::string> DeclaredVariable(const std::string& statement) {
-    static const std::regex accessLabel(R"(^\s*(public|protected|private|signals|Q_SIGNALS|Q_SLOTS)\s*(\w+\s*)?:(?!:))");
+    static const std::regex accessLabel(
+        R"(^\s*(public|protected|private|signals|Q_SIGNALS|Q_SLOTS)\s*(\w+\s*)?:(?!:))");
     static const std::regex notAVariable(
-        R"(^(using|typedef|template|friend|return|static_assert|namespace|class|struct|union|enum|extern|Q_OBJECT|Q_GADGET)\b)");
+        R"(^(using|typedef|template|friend|return|static_assert|namespace|class|struct|union|enum|extern)\b)"
+        R"(|^(Q_OBJECT|Q_GADGET)\b)");
     std::string s = Trimmed(std::regex_replace(statement, accessLabel, ""));
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_' || s[0] == ':')) return {};
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_' || s[0] == ':'))
+        return {};
     if (std::regex_search(s, notAVariable)) return {};
     const std::string declarator = Declarator(s);
     const size_t paren = declarator.find('(');
@@ -140,7 +147,8 @@ std::vector<std::string> MutableProgramState(const std::string& text) {
             const bool initialiser = d.size() < statement.size() || d.find('(') == std::string::npos;
             if (inBody()) {
                 if (initialiser) check();  // static T x{...} in a function
-            } else if (std::regex_search(statement, namespaceOpen) && statement.find('(') == std::string::npos) {
+            } else if (std::regex_search(statement, namespaceOpen) &&
+                       statement.find('(') == std::string::npos) {
                 kind = Scope::Namespace;
             } else if (std::regex_search(statement, classOpen) && d.size() == statement.size() &&
                        statement.find('(') == std::string::npos) {
