@@ -48,8 +48,8 @@ struct Program {
 
     explicit Program(const QString& file = QString()) {
         EnsureQtApp();
-        QtDocHost::SetMessageSink([](QWidget*, const QString&) {});
-        app = std::make_unique<GLApp>(dir.filePath(QStringLiteral("settings.ini")));
+        app = std::make_unique<GLApp>(AppOptions{.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
+                                                 .showMessage = [](QWidget*, const QString&) {}});
         app->InitInstance(file);
         QCoreApplication::processEvents();
     }

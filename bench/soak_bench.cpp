@@ -73,8 +73,9 @@ void BM_SoakGo(benchmark::State& state) {
     const int64_t total = Generations(state.range(0));
     QTemporaryDir dir;
     int messages = 0;
-    QtDocHost::SetMessageSink([&](QWidget*, const QString&) { ++messages; });
-    auto app = std::make_unique<GLApp>(dir.filePath(QStringLiteral("settings.ini")));
+    auto app =
+        std::make_unique<GLApp>(AppOptions{.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
+                                           .showMessage = [&](QWidget*, const QString&) { ++messages; }});
     app->InitInstance();
     QCoreApplication::processEvents();
     GLDoc& doc = app->Doc();
@@ -142,7 +143,6 @@ void BM_SoakGo(benchmark::State& state) {
         if (messages != 0) state.SkipWithError("the program showed a message");
     }
     app.reset();
-    QtDocHost::SetMessageSink({});
 }
 BENCHMARK(BM_SoakGo)->Arg(1'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

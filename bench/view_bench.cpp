@@ -100,7 +100,7 @@ void BM_PaintCellsOfAGeneration(benchmark::State& state) {
                 state.ResumeTiming();
             }
             h.view->BeginDrawing();
-            for (auto [x, y] : cells) h.view->DrawCell(x, y, flip);
+            for (auto [x, y] : cells) h.view->DrawCell(x, y, InkOfCell(uint8_t(flip)));
             h.view->EndDrawing();
             QCoreApplication::processEvents();
             flip ^= 1;

@@ -47,7 +47,7 @@ QString FirstLocalFile(const QMimeData* mime) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(GLDoc& doc) : m_doc(doc) {
+CMainFrame::CMainFrame(GLDoc& doc, const EventPump& pump) : m_doc(doc), m_pump(pump) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(AppIcon());
     m_view = new GLView(doc, this);
@@ -92,10 +92,11 @@ void CMainFrame::CreateActions() {
         if (!c.menuText && !c.toolbarSlot) continue;  // keys only
         if (c.id == ID_FILE_MRU_FILE1) continue;       // the recent-file list, below
         auto* a = new QAction(this);
-        // A toolbar-only command is named by its tool tip.
-        a->setText(c.menuText ? QString::fromLatin1(c.menuText) : ToolTipOf(c));
-        a->setStatusTip(StatusTipOf(c));
-        a->setToolTip(ToolTipOf(c).isEmpty() ? StatusTipOf(c) : ToolTipOf(c));
+        // A toolbar-only command is named by its tool tip; a command without
+        // a tool tip shows its status tip there.
+        a->setText(c.menuText ? MenuTextOf(c) : QString::fromLatin1(c.toolTip));
+        a->setStatusTip(QString::fromLatin1(c.statusTip));
+        a->setToolTip(QString::fromLatin1(c.toolTip ? c.toolTip : c.statusTip));
         if (c.toolbarSlot) a->setIcon(ToolbarIcon(c.id));
         a->setIconVisibleInMenu(false);
         const bool checkable = c.id == ID_VIEW_TOOLBAR || c.id == ID_VIEW_STATUS_BAR ||
@@ -109,12 +110,12 @@ void CMainFrame::CreateActions() {
     }
 
     const CommandSpec* recent = FindCommand(ID_FILE_MRU_FILE1);
-    m_recentPlaceholder = new QAction(QString::fromLatin1(recent->menuText), this);
-    m_recentPlaceholder->setStatusTip(StatusTipOf(*recent));
+    m_recentPlaceholder = new QAction(MenuTextOf(*recent), this);
+    m_recentPlaceholder->setStatusTip(QString::fromLatin1(recent->statusTip));
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* a = new QAction(this);
-        a->setStatusTip(StatusTipOf(*recent));
+        a->setStatusTip(QString::fromLatin1(recent->statusTip));
         a->setVisible(false);
         const int id = ID_FILE_MRU_FILE1 + i;
         a->setData(id);
@@ -189,7 +190,7 @@ void CMainFrame::CreateStatusBar() {
     m_ticksPane = new StatusPane(QStringLiteral("Tick 00000"), bar);
     // Wide enough for a long run from the start: the panes do not move while
     // the count gets more digits.
-    m_ticksPane->AlsoFit(PaneText(FormatTicks(999999)));
+    m_ticksPane->AlsoFit(FormatTicks(999999));
     // The most cells a board holds, with the longest period a run settles
     // into: the pane never changes its width.
     m_populationPane = new StatusPane(PopulationText(60000, SettleDetector::kMaxPeriod), bar);
@@ -353,10 +354,10 @@ void CMainFrame::UpdateCommandUI() {
 // ---------------------------------------------------------------------------
 // Status
 
-QString CMainFrame::ModeText() const { return PaneText(m_view->Editor().ModeText()); }
+QString CMainFrame::ModeText() const { return QString::fromStdString(m_view->Editor().ModeText()); }
 
 void CMainFrame::SetTicks(int32_t tick) {
-    if (m_ticksPane->SetText(PaneText(FormatTicks(tick)))) m_ticksChanged = true;
+    if (m_ticksPane->SetText(FormatTicks(tick))) m_ticksChanged = true;
 }
 
 void CMainFrame::RefreshStatus() {
@@ -480,7 +481,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the window untranslated while a generation pumps events,
     // inside menus and in other windows.
-    if (InsideEventPump() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (m_pump.IsPumping() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
     if (!IsMainWindowWidget(watched)) return false;
     const int id = MatchAccelerator(*static_cast<QKeyEvent*>(event));
     if (!id) return false;

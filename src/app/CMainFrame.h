@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+class EventPump;
 class GLDoc;
 class GLView;
 class PopulationPlot;
@@ -31,7 +32,9 @@ class StatusPane;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(GLDoc& doc);
+    // pump: the pump of every generation, during which accelerator keys are
+    // not translated.
+    CMainFrame(GLDoc& doc, const EventPump& pump);
     ~CMainFrame() override;
 
     GLView& View() const { return *m_view; }
@@ -121,6 +124,7 @@ private:
     CommandUiState StateOf(int id, bool hasHandler, const EnablingInputs& inputs) const;
 
     GLDoc& m_doc;
+    const EventPump& m_pump;
     GLView* m_view = nullptr;
     std::map<int, Handler> m_handlers;
     std::map<int, QAction*> m_actions;

@@ -2,77 +2,85 @@
 
 #include "version/Version.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 namespace {
 
-// Qt's own options, which QApplication takes out of the arguments; the
-// number says how many values follow the option.
+// Qt's own options, which QApplication takes out of the arguments; true for
+// those a value follows. Qt has no list of them to ask for.
 struct QtOption {
     const char* name;
-    int values;
+    bool hasValue;
 };
 const QtOption kQtOptions[] = {
-    {"platform", 1}, {"platformpluginpath", 1}, {"platformtheme", 1}, {"plugin", 1},
-    {"qwindowgeometry", 1}, {"qwindowicon", 1}, {"qwindowtitle", 1}, {"reverse", 0},
-    {"session", 1}, {"style", 1}, {"stylesheet", 1}, {"widgetcount", 0},
-    {"display", 1}, {"geometry", 1}, {"title", 1}, {"name", 1},
-    {"visual", 1}, {"ncols", 1}, {"cmap", 0}, {"nograb", 0},
-    {"dograb", 0}, {"sync", 0}, {"qmljsdebugger", 0},
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"reverse", false},
+    {"session", true}, {"style", true}, {"stylesheet", true}, {"widgetcount", false},
+    {"display", true}, {"geometry", true}, {"title", true}, {"name", true},
+    {"visual", true}, {"ncols", true}, {"cmap", false}, {"nograb", false},
+    {"dograb", false}, {"sync", false}, {"qmljsdebugger", true},
 };
 
-// The number of values of a Qt option, or -1 when a is none.
-int QtOptionValues(const QString& a) {
-    QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
-    const qsizetype eq = name.indexOf(QLatin1Char('='));
-    const bool inlineValue = eq >= 0;
-    if (inlineValue) name.truncate(eq);
-    for (const QtOption& o : kQtOptions)
-        if (name == QLatin1String(o.name)) return inlineValue ? 0 : o.values;
-    return -1;
+// The argument that named an option, as it was typed ("--fast=1" for "fast").
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& a : arguments) {
+        const QString option = a.section(QLatin1Char('='), 0, 0);
+        if (option == QLatin1Char('-') + name || option == QLatin1String("--") + name) return a;
+    }
+    return QLatin1String("--") + name;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments, bool skipQtOptions) {
+    QCommandLineParser parser;
+    // "-platform" is one option, as Qt reads it, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption print({QStringLiteral("p"), QStringLiteral("print")}, QString());
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                    QStringLiteral("OUT.pdf"));
+    parser.addOptions({help, version, print, output});
+    if (skipQtOptions) {
+        for (const QtOption& q : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(q.name), QString(),
+                                      q.hasValue ? QStringLiteral("value") : QString());
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
+
     CommandLine cl;
-    bool print = false;
-    bool optionsOver = false;
+    const bool parsed = parser.parse(QStringList{QStringLiteral("petrisso")} + arguments);
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) cl.file = files.first();
+    cl.output = parser.value(output);
     auto fail = [&cl](const QString& why) {
         cl.action = CommandLine::Error;
         cl.error = why;
         return cl;
     };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (!optionsOver && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            if (a == QLatin1String("--")) {
-                optionsOver = true;
-            } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-                cl.action = CommandLine::Help;
-                return cl;
-            } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
-                cl.action = CommandLine::Version;
-                return cl;
-            } else if (a == QLatin1String("--print") || a == QLatin1String("-p")) {
-                print = true;
-            } else if (a == QLatin1String("--output") || a == QLatin1String("-o")) {
-                if (i + 1 >= arguments.size()) return fail(QStringLiteral("option %1 needs a file name").arg(a));
-                cl.output = arguments.at(++i);
-            } else if (a.startsWith(QLatin1String("--output="))) {
-                cl.output = a.mid(9);
-            } else if (skipQtOptions && QtOptionValues(a) >= 0) {
-                i += QtOptionValues(a);
-            } else {
-                return fail(QStringLiteral("unknown option %1").arg(a));
-            }
-            continue;
-        }
-        if (!cl.file.isEmpty()) return fail(QStringLiteral("only one pattern file can be given"));
-        cl.file = a;
+    if (parser.isSet(help)) {
+        cl.action = CommandLine::Help;
+        return cl;
     }
-    if (print) {
+    if (parser.isSet(version)) {
+        cl.action = CommandLine::Version;
+        return cl;
+    }
+    if (!parser.unknownOptionNames().isEmpty())
+        return fail(QStringLiteral("unknown option %1")
+                        .arg(TypedOption(arguments, parser.unknownOptionNames().first())));
+    // The only other mistake the parser finds: an option that takes a value
+    // came last, without one.
+    if (!parsed) return fail(QStringLiteral("option %1 needs a file name").arg(arguments.last()));
+    if (files.size() > 1) return fail(QStringLiteral("only one pattern file can be given"));
+    if (parser.isSet(print)) {
         if (cl.file.isEmpty()) return fail(QStringLiteral("--print needs a pattern file"));
         cl.action = CommandLine::Print;
-    } else if (!cl.output.isEmpty()) {
+    } else if (parser.isSet(output)) {
         return fail(QStringLiteral("--output is only used with --print"));
     }
     return cl;

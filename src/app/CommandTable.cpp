@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <algorithm>
 
@@ -15,14 +16,15 @@ constexpr Accelerator Plain(Qt::Key k) { return {Accelerator::Key, k, {}}; }
 // The id and its name, written once.
 #define COMMAND(id) id, #id
 // A random density below 100 %: its menu text has two blanks after the sign.
-#define DENSITY(p) {COMMAND(ID_RANDOM_##p), #p "%  Density", "Generate a random life field", NoKey, 0}
+#define DENSITY(p) \
+    {COMMAND(ID_RANDOM_##p), #p "%  Density", "Generate a random life field", nullptr, NoKey, 0}
 
 const CommandSpec kCommands[] = {
-    // id and name, menu text, prompt, accelerator, toolbar slot
-    {COMMAND(ID_EDIT_COPY_TO_SPARE), "&Copy to Spare",
-     "Copy current life field to spare buffer", NoKey, 0},
-    {COMMAND(ID_EDIT_SWAP_SPARE), "&Swap Spare ",
-     "Swap current life field with spare buffer", NoKey, 0},
+    // id and name, menu text, status tip, tool tip, accelerator, toolbar slot
+    {COMMAND(ID_EDIT_COPY_TO_SPARE), "&Copy to Spare", "Copy current life field to spare buffer", nullptr,
+     NoKey, 0},
+    {COMMAND(ID_EDIT_SWAP_SPARE), "&Swap Spare ", "Swap current life field with spare buffer", nullptr, NoKey,
+     0},
     DENSITY(10),
     DENSITY(20),
     DENSITY(30),
@@ -32,91 +34,82 @@ const CommandSpec kCommands[] = {
     DENSITY(70),
     DENSITY(80),
     DENSITY(90),
-    {COMMAND(ID_RANDOM_100), "100% Density", "Generate a full life field", NoKey, 0},
-    {COMMAND(ID_EVOLVE_GO), "&Go!", "Start continuous evolution\nGo! [Enter]",
-     Plain(Qt::Key_Return), 12},
-    {COMMAND(ID_EVOLVE_STEP), "&Single Step", "Evolve a single tick\nSingle Step", NoKey, 14},
-    {COMMAND(ID_EVOLVE_STOP), "S&top", "Stop evolution\nStop", NoKey, 10},
-    {COMMAND(ID_BRUSH_FLIP_HORIZ), "Flip &Horiz", "Mirror brush right-to-left", NoKey, 0},
-    {COMMAND(ID_BRUSH_FLIP_VERT), "Flip &Vert", "Mirror brush top-to-bottom", NoKey, 0},
-    {COMMAND(ID_BRUSH_ROTATE), "Rotate    SPACE", "Rotate brush 90 degrees\nRotate Brush [SPACE]",
+    {COMMAND(ID_RANDOM_100), "100% Density", "Generate a full life field", nullptr, NoKey, 0},
+    {COMMAND(ID_EVOLVE_GO), "&Go!", "Start continuous evolution", "Go! [Enter]", Plain(Qt::Key_Return), 12},
+    {COMMAND(ID_EVOLVE_STEP), "&Single Step", "Evolve a single tick", "Single Step", NoKey, 14},
+    {COMMAND(ID_EVOLVE_STOP), "S&top", "Stop evolution", "Stop", NoKey, 10},
+    {COMMAND(ID_BRUSH_FLIP_HORIZ), "Flip &Horiz", "Mirror brush right-to-left", nullptr, NoKey, 0},
+    {COMMAND(ID_BRUSH_FLIP_VERT), "Flip &Vert", "Mirror brush top-to-bottom", nullptr, NoKey, 0},
+    {COMMAND(ID_BRUSH_ROTATE), "Rotate    SPACE", "Rotate brush 90 degrees", "Rotate Brush [SPACE]",
      Plain(Qt::Key_Space), 18},
-    {COMMAND(ID_HELP_GAME_OF_LIFE), "The &Game of Life", "Describe the rules of Life", NoKey,
-     0},
-    {COMMAND(ID_HELP_PROGRAM_OPERATION), "&Program operation",
-     "Describe this program's operation", NoKey, 0},
-    {COMMAND(ID_MODE_LINE), "Line mode", "Set line mode\nLine draw", NoKey, 6},
-    {COMMAND(ID_MODE_BRUSH), "Brush mode", "Set brush mode\nBrush draw", NoKey, 7},
-    {COMMAND(ID_MODE_FREEHAND), "Freehand mode", "Set Freehand mode\nFreehand draw", NoKey, 5},
-    {COMMAND(ID_EVOLVE_BENCHMARK), nullptr, nullptr, Ctrl(Qt::Key_B), 0},
-    {COMMAND(ID_EVOLVE_SLOW), "S&low Motion", "Start Slow-motion evolution\nGo Slowly", NoKey, 13},
-    {COMMAND(ID_PRESET_LEFT_GLIDER), nullptr, "Preset Brush: Left Glider\nLeft Glider", NoKey,
-     19},
-    {COMMAND(ID_PRESET_RIGHT_GLIDER), nullptr, "Preset Brush: Right Glider\nRight Glider",
-     NoKey, 20},
-    {COMMAND(ID_PRESET_RIGHT_SPACESHIP), nullptr,
-     "Preset Brush: Right Spaceship\nRight Spaceship", NoKey, 22},
-    {COMMAND(ID_PRESET_LEFT_GLIDER_GUN), nullptr,
-     "Preset Brush: Left Glider Gun\nLeft Glider Gun", NoKey, 23},
-    {COMMAND(ID_PRESET_RIGHT_GLIDER_GUN), nullptr,
-     "Preset Brush: Right Glider Gun\nRight Glider Gun", NoKey, 24},
-    {COMMAND(ID_BRUSH_STORE), "S&tore", "Store Brush to Memory\nStore Brush", NoKey, 16},
-    {COMMAND(ID_BRUSH_RECALL), "R&ecall", "Recall Brush from Memory\nRecall Brush", NoKey, 17},
-    {COMMAND(ID_PRESET_LEFT_SPACESHIP), nullptr,
-     "Preset Brush: Left Spaceship\nLeft Spaceship", NoKey, 21},
-    {COMMAND(ID_PRESET_EATER), nullptr, "Preset Brush: Eater\nEater", NoKey, 25},
-    {COMMAND(ID_EVOLVE_SET_SLOW_SPEED), "S&et Slow speed",
-     "Adjust Slow-motion speed\nSet Slow speed", NoKey, 0},
-    {COMMAND(ID_EDIT_AGAR), "&Agar", "Stable pattern - but try adding a pixel somewhere!", NoKey, 0},
-    {COMMAND(ID_VIEW_TINY_CELLS), "T&iny Cells", "Display tiny cells", NoKey, 0},
-    {COMMAND(ID_VIEW_SMALL_CELLS), "S&mall cells", "Display small cells", NoKey, 0},
-    {COMMAND(ID_VIEW_MEDIUM_CELLS), "M&edium cells", "Display medium cells", NoKey, 0},
-    {COMMAND(ID_VIEW_LARGE_CELLS), "L&arge cells", "Display large cells", NoKey, 0},
-    {COMMAND(ID_VIEW_GRID), "&Grid", "Show or hide the Grid", NoKey, 0},
-    {COMMAND(ID_VIEW_ZOOM_OUT), nullptr, "Zoom Out\nZoom Out [-]", Ch('-'), 27},
-    {COMMAND(ID_VIEW_ZOOM_IN), nullptr, "Zoom In\nZoom In [+]", Ch('+'), 28},
-    {COMMAND(ID_LAUNCH_COMPANION), nullptr, nullptr, Ctrl(Qt::Key_L), 0},
-    {COMMAND(ID_VIEW_DESCRIPTION), "&Description", "Show description from opened file (if any)",
+    {COMMAND(ID_HELP_GAME_OF_LIFE), "The &Game of Life", "Describe the rules of Life", nullptr, NoKey, 0},
+    {COMMAND(ID_HELP_PROGRAM_OPERATION), "&Program operation", "Describe this program's operation", nullptr,
+     NoKey, 0},
+    {COMMAND(ID_MODE_LINE), "Line mode", "Set line mode", "Line draw", NoKey, 6},
+    {COMMAND(ID_MODE_BRUSH), "Brush mode", "Set brush mode", "Brush draw", NoKey, 7},
+    {COMMAND(ID_MODE_FREEHAND), "Freehand mode", "Set Freehand mode", "Freehand draw", NoKey, 5},
+    {COMMAND(ID_EVOLVE_BENCHMARK), nullptr, nullptr, nullptr, Ctrl(Qt::Key_B), 0},
+    {COMMAND(ID_EVOLVE_SLOW), "S&low Motion", "Start Slow-motion evolution", "Go Slowly", NoKey, 13},
+    {COMMAND(ID_PRESET_LEFT_GLIDER), nullptr, "Preset Brush: Left Glider", "Left Glider", NoKey, 19},
+    {COMMAND(ID_PRESET_RIGHT_GLIDER), nullptr, "Preset Brush: Right Glider", "Right Glider", NoKey, 20},
+    {COMMAND(ID_PRESET_RIGHT_SPACESHIP), nullptr, "Preset Brush: Right Spaceship", "Right Spaceship", NoKey,
+     22},
+    {COMMAND(ID_PRESET_LEFT_GLIDER_GUN), nullptr, "Preset Brush: Left Glider Gun", "Left Glider Gun", NoKey,
+     23},
+    {COMMAND(ID_PRESET_RIGHT_GLIDER_GUN), nullptr, "Preset Brush: Right Glider Gun", "Right Glider Gun",
+     NoKey, 24},
+    {COMMAND(ID_BRUSH_STORE), "S&tore", "Store Brush to Memory", "Store Brush", NoKey, 16},
+    {COMMAND(ID_BRUSH_RECALL), "R&ecall", "Recall Brush from Memory", "Recall Brush", NoKey, 17},
+    {COMMAND(ID_PRESET_LEFT_SPACESHIP), nullptr, "Preset Brush: Left Spaceship", "Left Spaceship", NoKey, 21},
+    {COMMAND(ID_PRESET_EATER), nullptr, "Preset Brush: Eater", "Eater", NoKey, 25},
+    {COMMAND(ID_EVOLVE_SET_SLOW_SPEED), "S&et Slow speed", "Adjust Slow-motion speed", "Set Slow speed",
+     NoKey, 0},
+    {COMMAND(ID_EDIT_AGAR), "&Agar", "Stable pattern - but try adding a pixel somewhere!", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_TINY_CELLS), "T&iny Cells", "Display tiny cells", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_SMALL_CELLS), "S&mall cells", "Display small cells", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_MEDIUM_CELLS), "M&edium cells", "Display medium cells", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_LARGE_CELLS), "L&arge cells", "Display large cells", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_GRID), "&Grid", "Show or hide the Grid", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_ZOOM_OUT), nullptr, "Zoom Out", "Zoom Out [-]", Ch('-'), 27},
+    {COMMAND(ID_VIEW_ZOOM_IN), nullptr, "Zoom In", "Zoom In [+]", Ch('+'), 28},
+    {COMMAND(ID_LAUNCH_COMPANION), nullptr, nullptr, nullptr, Ctrl(Qt::Key_L), 0},
+    {COMMAND(ID_VIEW_DESCRIPTION), "&Description", "Show description from opened file (if any)", nullptr,
      NoKey, 0},
 
-    {COMMAND(ID_BRUSH_COPY), "&Copy Brush    Ctrl+C", "Copy the brush to the clipboard as RLE text\nCopy Brush",
-     Ctrl(Qt::Key_C), 0},
-    {COMMAND(ID_BRUSH_PASTE), "&Paste Brush    Ctrl+V",
-     "Make the pattern on the clipboard the brush\nPaste Brush", Ctrl(Qt::Key_V), 0},
-    {COMMAND(ID_EDIT_COPY_BOARD), "Copy &Board", "Copy the whole life field to the clipboard as RLE text\nCopy Board",
-     NoKey, 0},
-    {COMMAND(ID_EVOLVE_JUMP_AHEAD), "&Jump Ahead...    Ctrl+J",
-     "Evolve many generations at once, without drawing them\nJump Ahead", Ctrl(Qt::Key_J), 0},
-    {COMMAND(ID_FILE_EXPORT_PICTURE), "&Export Picture...",
-     "Write the life field as a PNG picture\nExport Picture", NoKey, 0},
+    {COMMAND(ID_BRUSH_COPY), "&Copy Brush", "Copy the brush to the clipboard as RLE text", "Copy Brush",
+     Ctrl(Qt::Key_C), 0, KeyInMenu::AfterText},
+    {COMMAND(ID_BRUSH_PASTE), "&Paste Brush", "Make the pattern on the clipboard the brush", "Paste Brush",
+     Ctrl(Qt::Key_V), 0, KeyInMenu::AfterText},
+    {COMMAND(ID_EDIT_COPY_BOARD), "Copy &Board", "Copy the whole life field to the clipboard as RLE text",
+     "Copy Board", NoKey, 0},
+    {COMMAND(ID_EVOLVE_JUMP_AHEAD), "&Jump Ahead...", "Evolve many generations at once, without drawing them",
+     "Jump Ahead", Ctrl(Qt::Key_J), 0, KeyInMenu::AfterText},
+    {COMMAND(ID_FILE_EXPORT_PICTURE), "&Export Picture...", "Write the life field as a PNG picture",
+     "Export Picture", NoKey, 0},
     {COMMAND(ID_EVOLVE_STOP_WHEN_SETTLED), "Stop When &Settled",
-     "Stop evolution when the life field has settled\nStop When Settled", NoKey, 0},
+     "Stop evolution when the life field has settled", "Stop When Settled", NoKey, 0},
     {COMMAND(ID_VIEW_POPULATION_PLOT), "Population &Plot",
-     "Show or hide the plot of the population against the ticks\nPopulation Plot", NoKey, 0},
+     "Show or hide the plot of the population against the ticks", "Population Plot", NoKey, 0},
 
-    {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field\nClear field", Ctrl(Qt::Key_N), 1},
-    {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file\nOpen",
-     Ctrl(Qt::Key_O), 2},
-    {COMMAND(ID_FILE_SAVE), "&Save\tCtrl+S", "Save the current life field to file\nSave",
-     Ctrl(Qt::Key_S), 3},
-    {COMMAND(ID_FILE_SAVE_AS), "Save &As...", "Save the current life field with a new name\nSave As",
-     NoKey, 0},
-    {COMMAND(ID_FILE_PRINT_SETUP), "P&rint Setup...",
-     "Change the printer and printing options\nPrint Setup", NoKey, 0},
-    {COMMAND(ID_FILE_PRINT), "&Print...\tCtrl+P", "Print the current life field\nPrint",
-     Ctrl(Qt::Key_P), 0},
-    {COMMAND(ID_FILE_PRINT_PREVIEW), "Print Pre&view", "Display full pages\nPrint Preview",
-     NoKey, 0},
-    {COMMAND(ID_FILE_MRU_FILE1), "Recent File", "Open this document", NoKey, 0},
-    {COMMAND(ID_EDIT_UNDO), "&Undo    Ctrl+Z", "Undo the last action\nUndo", Ctrl(Qt::Key_Z),
-     9},
-    {COMMAND(ID_APP_ABOUT), "&About Petrisso...", "Revision and author information", NoKey, 0},
+    {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field", "Clear field", Ctrl(Qt::Key_N), 1},
+    {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file", "Open", Ctrl(Qt::Key_O), 2},
+    {COMMAND(ID_FILE_SAVE), "&Save\tCtrl+S", "Save the current life field to file", "Save", Ctrl(Qt::Key_S),
+     3},
+    {COMMAND(ID_FILE_SAVE_AS), "Save &As...", "Save the current life field with a new name", "Save As", NoKey,
+     0},
+    {COMMAND(ID_FILE_PRINT_SETUP), "P&rint Setup...", "Change the printer and printing options",
+     "Print Setup", NoKey, 0},
+    {COMMAND(ID_FILE_PRINT), "&Print...\tCtrl+P", "Print the current life field", "Print", Ctrl(Qt::Key_P),
+     0},
+    {COMMAND(ID_FILE_PRINT_PREVIEW), "Print Pre&view", "Display full pages", "Print Preview", NoKey, 0},
+    {COMMAND(ID_FILE_MRU_FILE1), "Recent File", "Open this document", nullptr, NoKey, 0},
+    {COMMAND(ID_EDIT_UNDO), "&Undo    Ctrl+Z", "Undo the last action", "Undo", Ctrl(Qt::Key_Z), 9},
+    {COMMAND(ID_APP_ABOUT), "&About Petrisso...", "Revision and author information", nullptr, NoKey, 0},
     // Ctrl+Q, the desktop's usual key to quit, is the program's own: the
     // menu item keeps its text.
-    {COMMAND(ID_APP_EXIT), "E&xit", "Quit the application\nExit", Ctrl(Qt::Key_Q), 0},
-    {COMMAND(ID_VIEW_TOOLBAR), "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", NoKey, 0},
-    {COMMAND(ID_VIEW_STATUS_BAR), "&Status Bar", "Show or hide the status bar\nToggle StatusBar",
-     NoKey, 0},
+    {COMMAND(ID_APP_EXIT), "E&xit", "Quit the application", "Exit", Ctrl(Qt::Key_Q), 0},
+    {COMMAND(ID_VIEW_TOOLBAR), "&Toolbar", "Show or hide the toolbar", "Toggle ToolBar", NoKey, 0},
+    {COMMAND(ID_VIEW_STATUS_BAR), "&Status Bar", "Show or hide the status bar", "Toggle StatusBar", NoKey, 0},
 };
 
 #undef DENSITY
@@ -203,18 +196,13 @@ const CommandSpec* FindCommand(int id) {
     return nullptr;
 }
 
-QString StatusTipOf(const CommandSpec& c) {
-    if (!c.prompt) return {};
-    const QString p = QString::fromLatin1(c.prompt);
-    const qsizetype nl = p.indexOf(QLatin1Char('\n'));
-    return nl < 0 ? p : p.left(nl);
-}
-
-QString ToolTipOf(const CommandSpec& c) {
-    if (!c.prompt) return {};
-    const QString p = QString::fromLatin1(c.prompt);
-    const qsizetype nl = p.indexOf(QLatin1Char('\n'));
-    return nl < 0 ? QString() : p.mid(nl + 1);
+QString MenuTextOf(const CommandSpec& c) {
+    QString text = QString::fromLatin1(c.menuText);
+    if (c.keyInMenu == KeyInMenu::AfterText && c.accel.kind == Accelerator::Key) {
+        const QKeySequence key(QKeyCombination(c.accel.modifiers, Qt::Key(c.accel.key)));
+        text += QStringLiteral("    ") + key.toString(QKeySequence::NativeText);
+    }
+    return text;
 }
 
 std::span<const MenuSpec> MenuBarLayout() { return kMenuBar; }

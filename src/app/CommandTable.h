@@ -1,8 +1,8 @@
 #pragma once
 // The program's commands as one table of data: for every command id its
-// name, menu text, prompt, accelerator key, toolbar slot and the class that
-// carries it out. The menus, the toolbar, the accelerators, the status tips
-// and the tool tips are all built from it.
+// name, menu text, status tip, tool tip, accelerator key and toolbar slot.
+// The menus, the toolbar, the accelerators, the status tips and the tool tips
+// are all built from it.
 
 #include "commands/CommandIds.h"
 
@@ -23,13 +23,20 @@ struct Accelerator {
     Qt::KeyboardModifiers modifiers{};  // Key entries only
 };
 
+// How a menu item names its key: as its menu text writes it (or not at all),
+// or after the text, four blanks on, in the desktop's own words for the key
+// (the items the program adds to the classic menus).
+enum class KeyInMenu : bool { AsWritten, AfterText };
+
 struct CommandSpec {
     int id;
     const char* name;       // ID_EVOLVE_GO ...
-    const char* menuText;   // exactly as the menu shows it; nullptr: in no menu
-    const char* prompt;     // status text, then "\n" and the tool tip; nullptr: none
+    const char* menuText;   // the menu item's text; nullptr: in no menu
+    const char* statusTip;  // the message pane's text while it is pointed at; nullptr: none
+    const char* toolTip;    // the toolbar button's tip; nullptr: none
     Accelerator accel;      // kind None: no key
     int toolbarSlot;        // 1..28 from the left (the missing slots are separators); 0: none
+    KeyInMenu keyInMenu = KeyInMenu::AsWritten;
 };
 
 // Every command, in id order.
@@ -39,9 +46,9 @@ std::span<const CommandSpec> Commands();
 // of ID_FILE_MRU_FILE1.
 const CommandSpec* FindCommand(int id);
 
-// Prompt halves: the text of the message pane and the tool tip.
-QString StatusTipOf(const CommandSpec& c);
-QString ToolTipOf(const CommandSpec& c);
+// The text of a command's menu item, its key named after it where the row
+// asks for that; empty for a command in no menu.
+QString MenuTextOf(const CommandSpec& c);
 
 // Menu bar layout. An entry is a command (by id), a separator, the start
 // and the end of a submenu, or the place of the recent-file list.

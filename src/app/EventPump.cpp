@@ -4,21 +4,15 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace {
-
-int pumpDepth = 0;  // pumps under way, nested ones included
-
-}  // namespace
-
-void PumpWaitingEvents() {
+void EventPump::PumpWaitingEvents() {
     // Qt offers no "take one waiting event": one pass of the dispatcher over
     // what is waiting now is the nearest to the classic two-message pump.
-    ++pumpDepth;
+    ++m_depth;
     QCoreApplication::processEvents();
-    --pumpDepth;
+    --m_depth;
 }
 
-void PumpEventsFor(int64_t maxMicroseconds) {
+void EventPump::PumpEventsFor(int64_t maxMicroseconds) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher || maxMicroseconds <= 0) return PumpWaitingEvents();
     // The dispatcher sleeps until something happens; this timer is what
@@ -27,9 +21,7 @@ void PumpEventsFor(int64_t maxMicroseconds) {
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
     wakeUp.start(static_cast<int>((maxMicroseconds + 999) / 1000));
-    ++pumpDepth;
+    ++m_depth;
     dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    --pumpDepth;
+    --m_depth;
 }
-
-bool InsideEventPump() { return pumpDepth > 0; }

@@ -21,17 +21,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
 
 namespace {
-
-GLApp::FileDialogRunner& DialogRunner() {
-    static GLApp::FileDialogRunner runner;
-    return runner;
-}
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -40,11 +36,11 @@ const QString kStopWhenSettledKey = QStringLiteral("evolve/stopWhenSettled");
 
 }  // namespace
 
-GLApp::GLApp(const QString& settingsFile) {
-    if (settingsFile.isEmpty())
+GLApp::GLApp(AppOptions options) : m_options(std::move(options)) {
+    if (m_options.settingsFile.isEmpty())
         m_settings = std::make_unique<QSettings>(QStringLiteral("Petrisso"), QStringLiteral("Petrisso"));
     else
-        m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+        m_settings = std::make_unique<QSettings>(m_options.settingsFile, QSettings::IniFormat);
 }
 
 GLApp::~GLApp() {
@@ -58,17 +54,20 @@ GLApp::~GLApp() {
 
 GLView& GLApp::View() const { return m_frame->View(); }
 
-void GLApp::SetFileDialogRunner(FileDialogRunner runner) { DialogRunner() = std::move(runner); }
+QPrinter& GLApp::Printer() {
+    if (!m_printer) m_printer = MakeLandscapePrinter();
+    return *m_printer;
+}
 
 bool GLApp::InitInstance(const QString& fileToOpen) {
     QApplication::setWindowIcon(AppIcon());
     LoadRecentFileList();
     if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
-    m_host = std::make_unique<QtDocHost>();
+    m_host = std::make_unique<QtDocHost>(m_options.showMessage);
     m_doc = std::make_unique<GLDoc>(*m_host, *m_host);
     m_doc->SetStopWhenSettled(m_settings->value(kStopWhenSettledKey, false).toBool());
-    m_frame = std::make_unique<CMainFrame>(*m_doc);
+    m_frame = std::make_unique<CMainFrame>(*m_doc, m_host->Pump());
     m_host->Attach(m_frame.get(), &m_frame->View());
     m_doc->SetCellPainter(&m_frame->View());
     connect(m_frame.get(), &CMainFrame::FileDropped, this, &GLApp::OpenDroppedFile);
@@ -131,8 +130,8 @@ void GLApp::RegisterCommands() {
             m_host->ShowMessage(message);
     });
     On(ID_EDIT_COPY_BOARD, [&doc] { CopyBoardToClipboard(doc.Board()); });
-    On(ID_FILE_PRINT, [&f, &doc] { PrintBoard(&f, doc.Board()); });
-    On(ID_FILE_PRINT_PREVIEW, [&f, &doc] { PreviewBoard(&f, doc.Board()); });
+    On(ID_FILE_PRINT, [this, &f, &doc] { PrintBoard(&f, Printer(), doc.Board()); });
+    On(ID_FILE_PRINT_PREVIEW, [this, &f, &doc] { PreviewBoard(&f, Printer(), doc.Board()); });
 
     // The document.
     On(ID_EVOLVE_BENCHMARK, [&doc] { doc.OnBenchmark(); });
@@ -173,7 +172,7 @@ void GLApp::RegisterCommands() {
     On(ID_HELP_GAME_OF_LIFE, [&f] { ShowGameOfLifeHelp(&f); });
     On(ID_HELP_PROGRAM_OPERATION, [&f] { ShowProgramOperationHelp(&f); });
     On(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    On(ID_FILE_PRINT_SETUP, [&f] { PrintSetup(&f); });
+    On(ID_FILE_PRINT_SETUP, [this, &f] { PrintSetup(&f, Printer()); });
     On(ID_APP_EXIT, [&f] { f.close(); });
     for (int i = 0; i < kRecentFileCount; ++i) On(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
 }
@@ -198,7 +197,7 @@ QString GLApp::PromptFileName(bool save, const QString& suggested) {
 QString GLApp::RunFileDialog(QFileDialog& dialog, const QString& startFolder) {
     const QString folder = startFolder.isEmpty() ? m_lastDirectory : startFolder;
     if (!folder.isEmpty()) dialog.setDirectory(folder);
-    const int result = DialogRunner() ? DialogRunner()(dialog) : dialog.exec();
+    const int result = m_options.runFileDialog ? m_options.runFileDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return {};

@@ -4,6 +4,8 @@
 // keeps the recent-file list, and carries the application's own commands
 // (file open, printer setup, the help boxes and About, exit).
 
+#include "app/QtDocHost.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,15 +17,29 @@ class CMainFrame;
 class GLDoc;
 class GLView;
 class QFileDialog;
+class QPrinter;
 class QSettings;
-class QtDocHost;
+
+// How a file dialog is run: the runner gets the dialog fully set up and
+// returns its result code.
+using FileDialogRunner = std::function<int(QFileDialog& dialog)>;
+
+// Where the application keeps its settings and how it meets the user; tests
+// fill it to answer in place of a user.
+struct AppOptions {
+    // Where the recent-file list is kept; empty for the user's own settings
+    // of the program.
+    QString settingsFile{};
+    // Empty: the dialog's own exec().
+    FileDialogRunner runFileDialog{};
+    // Empty: a modal warning box titled "Petrisso" over the main window.
+    QtDocHost::MessageSink showMessage{};
+};
 
 class GLApp : public QObject {
     Q_OBJECT
 public:
-    // settingsFile: where the recent-file list is kept; empty for the
-    // user's own settings of the program.
-    explicit GLApp(const QString& settingsFile = QString());
+    explicit GLApp(AppOptions options = {});
     ~GLApp() override;
 
     // Builds document, frame and view, opens the file (or starts an empty
@@ -55,10 +71,9 @@ public:
     void OpenDroppedFile(const QString& path);
     QStringList RecentFiles() const { return m_recentFiles; }
 
-    // How the file dialogs are run; tests answer them in place of a user.
-    // The runner gets the dialog fully set up and returns its result code.
-    using FileDialogRunner = std::function<int(QFileDialog& dialog)>;
-    static void SetFileDialogRunner(FileDialogRunner runner);  // empty: exec()
+    // The printer of Print, Print Preview and Print Setup, made on first use:
+    // what Print Setup chooses, Print uses.
+    QPrinter& Printer();
 
 private:
     void RegisterCommands();
@@ -76,7 +91,9 @@ private:
     // cancelled.
     QString RunFileDialog(QFileDialog& dialog, const QString& startFolder = QString());
 
+    AppOptions m_options;
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QtDocHost> m_host;
     std::unique_ptr<GLDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

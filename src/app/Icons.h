@@ -1,7 +1,9 @@
 #pragma once
 // The program's pictures: the application icon and the toolbar buttons.
-// Standard theme icons are used where one fits; every picture has a drawn
-// fallback, so the program looks complete without any icon theme.
+// The icon theme's standard pictures are used where one fits; every picture
+// is also in the program's own resources (SVG), so the program looks
+// complete without any icon theme. The preset buttons show the preset's own
+// pattern.
 
 #include <QIcon>
 
@@ -12,6 +14,6 @@ QIcon AppIcon();
 // toolbar button.
 QIcon ToolbarIcon(int commandId);
 
-// The drawn picture alone, without looking at the icon theme (tests, and
-// the fallback of ToolbarIcon).
-QIcon DrawnToolbarIcon(int commandId);
+// The program's own picture alone, without looking at the icon theme (tests,
+// and the fallback of ToolbarIcon).
+QIcon BuiltInToolbarIcon(int commandId);

@@ -35,7 +35,8 @@ private:
 // default paper size. The file is written only once the whole document
 // exists, and replaced safely: a full disk or an unwritable place is
 // reported with the system's reason, and an older PDF stays.
-int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& outputPdf, QTextStream& err) {
+int PrintToPdf(const LifeField& board, const QString& patternPath, const QString& outputPdf,
+               QTextStream& err) {
     QPrinter layoutSource(QPrinter::HighResolution);
     layoutSource.setOutputFormat(QPrinter::PdfFormat);
     layoutSource.setPageOrientation(QPageLayout::Landscape);
@@ -46,10 +47,10 @@ int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& ou
         QPdfWriter writer(&document);
         writer.setResolution(layoutSource.resolution());
         writer.setPageLayout(layoutSource.pageLayout());
-        writer.setTitle(QFileInfo(lifPath).fileName());
+        writer.setTitle(QFileInfo(patternPath).fileName());
         writer.setCreator(QStringLiteral("Petrisso"));
         if (!PrintPageOn(writer, board)) {
-            err << "petrisso: cannot print " << lifPath << "\n";
+            err << "petrisso: cannot print " << patternPath << "\n";
             err.flush();
             return 1;
         }
@@ -70,8 +71,8 @@ int PrintToPdf(const LifeField& board, const QString& lifPath, const QString& ou
 
 }  // namespace
 
-int PrintFileFromCommandLine(const QString& lifPath, const QString& outputPdf, QTextStream& err) {
-    const std::string path = QFile::encodeName(lifPath).toStdString();
+int PrintFileFromCommandLine(const QString& patternPath, const QString& outputPdf, QTextStream& err) {
+    const std::string path = QFile::encodeName(patternPath).toStdString();
 
     std::ifstream in;
     std::string error;
@@ -86,27 +87,27 @@ int PrintFileFromCommandLine(const QString& lifPath, const QString& outputPdf, Q
     StreamMessages messages(err);
     // A file of the header alone is an empty board, printed as one.
     if (ReadPattern(in, path, board, description, messages) == ReadOutcome::Stopped) {
-        err << "petrisso: " << lifPath << " was not printed: the file could not be read to its end\n";
+        err << "petrisso: " << patternPath << " was not printed: the file could not be read to its end\n";
         err.flush();
         return 1;
     }
 
-    if (!outputPdf.isEmpty())
-        return PrintToPdf(board, lifPath, outputPdf, err);
+    if (!outputPdf.isEmpty()) return PrintToPdf(board, patternPath, outputPdf, err);
 
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        err << "petrisso: cannot print " << lifPath
+        err << "petrisso: cannot print " << patternPath
             << ": there is no default printer (use --output FILE.pdf to print to a PDF file)\n";
         err.flush();
         return 2;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(lifPath);
+    printer.setDocName(patternPath);
     SetOnePageJob(printer);
     if (!PrintPageOn(printer, board)) {
-        err << "petrisso: cannot print " << lifPath << " on the printer \"" << info.printerName() << "\"\n";
+        err << "petrisso: cannot print " << patternPath << " on the printer \"" << info.printerName()
+            << "\"\n";
         err.flush();
         return 1;
     }

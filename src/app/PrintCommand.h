@@ -5,8 +5,8 @@
 class QString;
 class QTextStream;
 
-// Prints the pattern file lifPath: to the PDF file outputPdf, or to the
+// Prints the pattern file patternPath: to the PDF file outputPdf, or to the
 // default printer when outputPdf is empty. Reader messages and errors go to
 // err. Returns the program's exit status: 0 printed, 1 the file could not be
 // read or the page not printed or written, 2 no default printer.
-int PrintFileFromCommandLine(const QString& lifPath, const QString& outputPdf, QTextStream& err);
+int PrintFileFromCommandLine(const QString& patternPath, const QString& outputPdf, QTextStream& err);

@@ -1,7 +1,6 @@
 #include "app/QtDocHost.h"
 
 #include "app/CMainFrame.h"
-#include "app/EventPump.h"
 #include "app/GLSpeedDlg.h"
 #include "patterns/ui/Companion.h"
 #include "view/GLView.h"
@@ -14,16 +13,7 @@
 
 #include <chrono>
 
-namespace {
-
-QtDocHost::MessageSink& Sink() {
-    static QtDocHost::MessageSink sink;
-    return sink;
-}
-
-}  // namespace
-
-QtDocHost::QtDocHost() = default;
+QtDocHost::QtDocHost(MessageSink showMessage) : m_showMessage(std::move(showMessage)) {}
 
 QtDocHost::~QtDocHost() { StopDiscarding(); }
 
@@ -50,7 +40,7 @@ void QtDocHost::ShowBenchmarkResult(const std::string& text) {
 }
 
 void QtDocHost::PumpEvents() {
-    PumpWaitingEvents();
+    m_pump.PumpWaitingEvents();
     // A mouse event that was waiting when a file was read has been seen by
     // now; later ones are the user's new actions.
     if (m_discardArmed) StopDiscarding();
@@ -62,15 +52,13 @@ int64_t QtDocHost::NowMicroseconds() {
 }
 
 void QtDocHost::WaitForEvents(int64_t maxMicroseconds) {
-    PumpEventsFor(maxMicroseconds);
+    m_pump.PumpEventsFor(maxMicroseconds);
     if (m_discardArmed) StopDiscarding();
 }
 
 void QtDocHost::UpdateAllViews() {
     if (m_view) m_view->OnUpdate();
 }
-
-void QtDocHost::SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
 void QtDocHost::ShowWarningBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Petrisso"), text, QMessageBox::Ok, parent);
@@ -80,8 +68,8 @@ void QtDocHost::ShowWarningBox(QWidget* parent, const QString& text) {
 void QtDocHost::ShowMessage(const std::string& text) {
     QWidget* parent = m_frame;
     const QString message = DecodePatternText(text);
-    if (Sink())
-        Sink()(parent, message);
+    if (m_showMessage)
+        m_showMessage(parent, message);
     else
         ShowWarningBox(parent, message);
 }

@@ -7,6 +7,7 @@
 // slow-speed dialog. (Cells go to the view, which the document is given as
 // its CellPainter.)
 
+#include "app/EventPump.h"
 #include "life/DocDesktop.h"
 #include "life/DocReports.h"
 #include "patterns/ui/GLDescDlg.h"
@@ -23,7 +24,12 @@ class QWidget;
 class QtDocHost : public QObject, public DocReports, public DocDesktop {
     Q_OBJECT
 public:
-    QtDocHost();
+    // How messages reach the user. Tests put a recorder here.
+    using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
+
+    // showMessage empty: a modal warning box titled "Petrisso" over the main
+    // window (ShowWarningBox).
+    explicit QtDocHost(MessageSink showMessage = {});
     ~QtDocHost() override;
 
     // The frame and its view, once they exist. Until then the host shows
@@ -56,11 +62,11 @@ public:
     // the Description command takes it, one opened by a read does not.
     void ActivateDescriptionWindow();
 
-    // How messages reach the user: by default a modal warning box titled
-    // "Petrisso" over the main window. Tests put a recorder in its place.
-    using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
-    static void SetMessageSink(MessageSink sink);  // an empty sink restores the box
     static void ShowWarningBox(QWidget* parent, const QString& text);
+
+    // The pump of every generation, which the main frame asks whether it is
+    // dispatching.
+    const EventPump& Pump() const { return m_pump; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +74,8 @@ protected:
 private:
     void StopDiscarding();
 
+    MessageSink m_showMessage;
+    EventPump m_pump;
     CMainFrame* m_frame = nullptr;
     GLView* m_view = nullptr;
     DescriptionWindowOwner m_descriptions;

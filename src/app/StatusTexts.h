@@ -4,15 +4,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
 
-// "%6d ticks\n": the generation count right-aligned in six places.
-std::string FormatTicks(int32_t tick);
+// "%6d ticks": the generation count right-aligned in six places.
+QString FormatTicks(int32_t tick);
 
 // The population pane: the live cells right-aligned in five places
 // ("   12 cells"), and after a run has settled its period beside them
 // ("1822 cells, period 6"); period 0 for none.
 QString PopulationText(int population, int period);
-
-// A status text as its pane shows it: without the line feed at its end.
-QString PaneText(const std::string& text);

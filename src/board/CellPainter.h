@@ -4,15 +4,22 @@
 // command) are handed it. Cells drawn between BeginDrawing and EndDrawing
 // reach the screen together; the calls nest.
 
+#include <cstdint>
+
+// What a cell is drawn in: the live colour, the background colour of a dead
+// cell, or the marker colour of mouse editing's previews.
+enum class CellInk : int8_t { Background, Live, Marker };
+
+// The ink of a board cell's value: live for any value but 0.
+constexpr CellInk InkOfCell(uint8_t value) { return value != 0 ? CellInk::Live : CellInk::Background; }
+
 class CellPainter {
 public:
     virtual ~CellPainter() = default;
 
     virtual void BeginDrawing() = 0;
-    // Draws board cell (x, y), 1 <= x <= 300, 1 <= y <= 200, by state: 1 in
-    // the live colour, 0 in the background colour, -1 in the marker colour;
-    // any other state draws nothing.
-    virtual void DrawCell(int x, int y, int state) = 0;
+    // Draws board cell (x, y), 1 <= x <= 300, 1 <= y <= 200, in ink.
+    virtual void DrawCell(int x, int y, CellInk ink) = 0;
     virtual void EndDrawing() = 0;
 };
 

@@ -58,7 +58,7 @@ void EditController::OnButtonDown(BoardCell m, bool left) {
         const uint8_t v = left ? 1 : 0;
         m_doc.SetCell(m.x, m.y, v);
         m_doc.SetModifiedFlag(true);
-        m_painter.DrawCell(m.x, m.y, v);
+        m_painter.DrawCell(m.x, m.y, InkOfCell(v));
         break;
     }
     case kLine:
@@ -70,7 +70,7 @@ void EditController::OnButtonDown(BoardCell m, bool left) {
         m_cellA = m;
         m_cellB = m;
         m_lineValid = false;
-        m_painter.DrawCell(m.x, m.y, -1);
+        m_painter.DrawCell(m.x, m.y, CellInk::Marker);
         break;
     case kBrushEdit:
         PaintWithBrush(left);
@@ -88,7 +88,7 @@ void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
             const uint8_t v = leftHeld ? 1 : 0;  // left wins when both are held
             m_doc.SetCell(m.x, m.y, v);
             m_doc.SetModifiedFlag(true);
-            m_painter.DrawCell(m.x, m.y, v);
+            m_painter.DrawCell(m.x, m.y, InkOfCell(v));
         }
         break;
     case kLine:
@@ -97,10 +97,10 @@ void EditController::OnMouseMove(BoardCell m, bool leftHeld, bool rightHeld) {
         break;
     case kDefineBrush:
         if (dragging) {
-            WalkRectangle(m_cellA, m_cellB, 0);
+            WalkRectangle(m_cellA, m_cellB, LineAction::Restore);
             m_cellB = m;
             m_lineValid = false;
-            WalkRectangle(m_cellA, m_cellB, 1);
+            WalkRectangle(m_cellA, m_cellB, LineAction::Highlight);
         }
         break;
     case kBrushEdit:
@@ -146,7 +146,7 @@ void EditController::OnButtonUp(BoardCell m, bool left) {
 // ---------------------------------------------------------------------------
 // Drawing helpers
 
-void EditController::DrawFromBoard(int x, int y) { m_painter.DrawCell(x, y, m_doc.GetCell(x, y)); }
+void EditController::DrawFromBoard(int x, int y) { m_painter.DrawCell(x, y, InkOfCell(m_doc.GetCell(x, y))); }
 
 void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     // A pair off one row, column or diagonal would never reach its end.
@@ -162,12 +162,12 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     for (;;) {
         switch (action) {
         case LineAction::Erase:
-            m_painter.DrawCell(x, y, 0);
+            m_painter.DrawCell(x, y, CellInk::Background);
             m_doc.SetCell(x, y, 0);
             m_doc.SetModifiedFlag(true);
             break;
         case LineAction::Paint:
-            m_painter.DrawCell(x, y, 1);
+            m_painter.DrawCell(x, y, CellInk::Live);
             m_doc.SetCell(x, y, 1);
             m_doc.SetModifiedFlag(true);
             break;
@@ -175,7 +175,7 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
             DrawFromBoard(x, y);
             break;
         case LineAction::Highlight:
-            m_painter.DrawCell(x, y, -1);
+            m_painter.DrawCell(x, y, CellInk::Marker);
             break;
         }
         if (x == to.x && y == to.y) break;
@@ -184,8 +184,7 @@ void EditController::WalkLine(BoardCell from, BoardCell to, LineAction action) {
     }
 }
 
-void EditController::WalkRectangle(BoardCell a, BoardCell b, int r) {
-    const LineAction action = static_cast<LineAction>(r + 2);
+void EditController::WalkRectangle(BoardCell a, BoardCell b, LineAction action) {
     WalkLine({a.x, a.y}, {b.x, a.y}, action);
     WalkLine({b.x, a.y}, {b.x, b.y}, action);
     WalkLine({b.x, b.y}, {a.x, b.y}, action);
@@ -199,7 +198,7 @@ void EditController::RestoreBrushArea() {
 void EditController::DrawBrushImage() {
     const BoardCell b = m_cellB;
     ForEachCell(b, m_cellA, [&](int x, int y) {
-        if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_painter.DrawCell(x, y, -1);
+        if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_painter.DrawCell(x, y, CellInk::Marker);
     });
 }
 
@@ -249,7 +248,7 @@ void EditController::DefineBrush(bool cut) {
         const uint8_t v = m_doc.GetCell(x, y);
         m_brush.SetCell(x - b.x, y - b.y, v);
         if (cut) m_doc.SetCell(x, y, 0);
-        m_painter.DrawCell(x, y, v == 1 ? -1 : 0);
+        m_painter.DrawCell(x, y, v == 1 ? CellInk::Marker : CellInk::Background);
     });
     m_doc.SetModifiedFlag(true);
     SetEditMode(kBrushEdit);
@@ -299,7 +298,7 @@ void EditController::OnRotate() {
 void EditController::OnStore() {
     if (m_editMode != kBrushEdit) return;
     m_brushMemory = m_brush;
-    m_brushStored = 1;
+    m_brushStored = true;
 }
 
 void EditController::OnRecall() {

@@ -10,7 +10,6 @@
 #include "edit/LineAction.h"
 #include "edit/PresetId.h"
 
-#include <cstdint>
 #include <string>
 
 class GLDoc;
@@ -41,7 +40,7 @@ public:
     void OnPasteBrush(const Brush& brush);
 
     EditMode GetEditMode() const { return m_editMode; }
-    bool IsBrushStored() const { return m_brushStored != 0; }
+    bool IsBrushStored() const { return m_brushStored; }
     const Brush& GetBrush() const { return m_brush; }
     BoardCell CellA() const { return m_cellA; }
     BoardCell CellB() const { return m_cellB; }
@@ -54,7 +53,8 @@ public:
 private:
     // Implementation details belong to the .cpp; declared here as needed.
     void WalkLine(BoardCell from, BoardCell to, LineAction action);
-    void WalkRectangle(BoardCell a, BoardCell b, int r);
+    // The rectangle's outline from corner a to corner b.
+    void WalkRectangle(BoardCell a, BoardCell b, LineAction action);
     void RestoreBrushArea();
     void DrawBrushImage();
     // False, doing nothing, when m lies off the board; otherwise the undo
@@ -75,7 +75,7 @@ private:
     BoardCell m_cellA{1, 1};
     BoardCell m_cellB{1, 1};
     EditMode m_editMode = kFreehand;
-    int32_t m_brushStored = 0;
+    bool m_brushStored = false;  // the brush memory holds a brush
     Brush m_brush;
     Brush m_brushMemory;
     bool m_lineValid = false;  // A and B form a pair that a line walk connects

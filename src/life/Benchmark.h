@@ -8,6 +8,6 @@
 inline constexpr int kBenchmarkGenerations = 25;
 
 // The time per generation of kBenchmarkGenerations generations that took
-// elapsedMicroseconds: "%7.3f s/gen\n" from a millisecond per generation up,
-// "%7.3f ms/gen\n" below that.
+// elapsedMicroseconds: "%7.3f s/gen" from a millisecond per generation up,
+// "%7.3f ms/gen" below that.
 std::string FormatBenchmark(int64_t elapsedMicroseconds);

@@ -30,9 +30,9 @@ std::string FormatBenchmark(int64_t elapsedMicroseconds) {
     const double seconds = elapsedMicroseconds / (kBenchmarkGenerations * 1e6);
     char buf[64];
     if (seconds >= 0.001)
-        std::snprintf(buf, sizeof buf, "%7.3f s/gen\n", seconds);
+        std::snprintf(buf, sizeof buf, "%7.3f s/gen", seconds);
     else
-        std::snprintf(buf, sizeof buf, "%7.3f ms/gen\n", seconds * 1000.0);
+        std::snprintf(buf, sizeof buf, "%7.3f ms/gen", seconds * 1000.0);
     return buf;
 }
 
@@ -42,7 +42,7 @@ void GLDoc::Evolve() {
         DrawingBatch batch(*m_painter);
         ComputeGeneration(m_current, [this](int x, int y, uint8_t value) {
             m_population += value ? 1 : -1;
-            m_painter->DrawCell(x, y, value);
+            m_painter->DrawCell(x, y, InkOfCell(value));
         });
     } else {
         ComputeGeneration(m_current, [this](int, int, uint8_t value) { m_population += value ? 1 : -1; });
@@ -125,7 +125,7 @@ void GLDoc::DrawChangesSince(const LifeField& before) {
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y)
             if (m_current.GetCell(x, y) != before.GetCell(x, y))
-                m_painter->DrawCell(x, y, m_current.GetCell(x, y));
+                m_painter->DrawCell(x, y, InkOfCell(m_current.GetCell(x, y)));
 }
 
 void GLDoc::OnStop() { m_evolveState = kEvolveStopped; }

@@ -1,6 +1,5 @@
 #include "patterns/FileIO.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -117,14 +116,15 @@ bool WriteInPlace(const std::string& path, const std::string& content, std::stri
     return true;
 }
 
-// A name in the folder of the target that nothing else uses.
+// A name in the folder of the target that nothing else is likely to use;
+// the file is made with O_EXCL, and a name that is taken after all is
+// tried again with the next attempt.
 std::string TemporaryName(const std::string& folder, const std::string& name, int attempt) {
     constexpr std::size_t kNameKept = 120;  // room for the suffix within NAME_MAX
-    static std::atomic<unsigned> counter{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.%llx.tmp", static_cast<long>(::getpid()),
-                  counter.fetch_add(1), attempt, static_cast<unsigned long long>(now));
+    std::snprintf(suffix, sizeof suffix, ".%ld.%d.%llx.tmp", static_cast<long>(::getpid()), attempt,
+                  static_cast<unsigned long long>(now));
     return folder + "." + name.substr(0, kNameKept) + suffix;
 }
 

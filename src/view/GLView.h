@@ -56,7 +56,7 @@ public:
     // after the previous repaint.
     static constexpr int kFrameMs = 8;
     void BeginDrawing() override;
-    void DrawCell(int x, int y, int state) override;
+    void DrawCell(int x, int y, CellInk ink) override;
     void EndDrawing() override;
 
     // Changed squares that have not been repainted yet.

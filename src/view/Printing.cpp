@@ -37,16 +37,10 @@ private:
 
 }  // namespace
 
-QPrinter& ApplicationPrinter() {
-    // Created on first use, once an application object exists, and kept for
-    // the rest of the run: the print engine must not be torn down after the
-    // application object is gone.
-    static QPrinter* printer = [] {
-        auto* p = new QPrinter(QPrinter::HighResolution);
-        p->setPageOrientation(QPageLayout::Landscape);
-        return p;
-    }();
-    return *printer;
+std::unique_ptr<QPrinter> MakeLandscapePrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    return printer;
 }
 
 void SetOnePageJob(QPrinter& printer) {
@@ -71,8 +65,7 @@ bool PrintPageOn(QPagedPaintDevice& device, const LifeField& board) {
     return painter.end();
 }
 
-void PrintBoard(QWidget* parent, const LifeField& board) {
-    QPrinter& printer = ApplicationPrinter();
+void PrintBoard(QWidget* parent, QPrinter& printer, const LifeField& board) {
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -90,8 +83,7 @@ void PrintBoard(QWidget* parent, const LifeField& board) {
     }
 }
 
-void PreviewBoard(QWidget* parent, const LifeField& board) {
-    QPrinter& printer = ApplicationPrinter();
+void PreviewBoard(QWidget* parent, QPrinter& printer, const LifeField& board) {
     // The preview draws onto its own pages through the same page code; the
     // board is copied so the preview shows the board as it was when opened.
     const LifeField snapshot = board;
@@ -101,7 +93,7 @@ void PreviewBoard(QWidget* parent, const LifeField& board) {
     preview.exec();
 }
 
-void PrintSetup(QWidget* parent) {
-    QPageSetupDialog dialog(&ApplicationPrinter(), parent);
+void PrintSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
     dialog.exec();
 }

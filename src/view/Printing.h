@@ -4,13 +4,15 @@
 
 #include "board/LifeField.h"
 
+#include <memory>
+
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
-// The one printer of the run, shared by Print, Print Preview and Print
-// Setup; it starts in landscape orientation.
-QPrinter& ApplicationPrinter();
+// A printer for Print, Print Preview and Print Setup, which share it; it
+// starts in landscape orientation.
+std::unique_ptr<QPrinter> MakeLandscapePrinter();
 
 // Makes a job print page 1 only.
 void SetOnePageJob(QPrinter& printer);
@@ -21,10 +23,10 @@ bool PrintPageOn(QPagedPaintDevice& device, const LifeField& board);
 
 // File > Print...: the print dialog (one page at most), then the page.
 // A cancelled dialog prints nothing; a failed job is reported in a box.
-void PrintBoard(QWidget* parent, const LifeField& board);
+void PrintBoard(QWidget* parent, QPrinter& printer, const LifeField& board);
 
 // File > Print Preview: shows the page exactly as Print draws it.
-void PreviewBoard(QWidget* parent, const LifeField& board);
+void PreviewBoard(QWidget* parent, QPrinter& printer, const LifeField& board);
 
-// File > Print Setup...: paper and orientation of the application printer.
-void PrintSetup(QWidget* parent);
+// File > Print Setup...: paper and orientation of the printer.
+void PrintSetup(QWidget* parent, QPrinter& printer);

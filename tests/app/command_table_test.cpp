@@ -249,7 +249,7 @@ TEST_F(CommandTableTest, HiddenCommandsHaveNoMenuItemButtonOrPrompt) {
         EXPECT_EQ(Act(id), nullptr) << std::hex << id;
         const CommandSpec* c = FindCommand(id);
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(StatusTipOf(*c).isEmpty());
+        EXPECT_EQ(c->statusTip, nullptr);
     }
     // The presets and the zoom commands are on the toolbar only.
     std::set<QAction*> inMenus;
@@ -276,7 +276,7 @@ TEST(AcceleratorTable, EachCommandRowIsConsistent) {
         EXPECT_EQ(FindCommand(c.id), &c);
         if (c.toolbarSlot) {
             EXPECT_TRUE(usedSlots.insert(c.toolbarSlot).second) << c.name;
-            EXPECT_FALSE(ToolTipOf(c).isEmpty()) << c.name;  // a button always has a tool tip
+            EXPECT_NE(c.toolTip, nullptr) << c.name;  // a button always has a tool tip
         }
     }
     EXPECT_EQ(usedSlots.size(), 23u);

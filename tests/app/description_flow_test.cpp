@@ -44,7 +44,7 @@ protected:
 
     // The next Open or Save As dialog answers with this file of the test's folder.
     void AnswerDialogWith(const QString& name) {
-        GLApp::SetFileDialogRunner([this, name](QFileDialog& dialog) {
+        AnswerFileDialogs([this, name](QFileDialog& dialog) {
             dialog.selectFile(Path(name));
             static_cast<QDialog&>(dialog).accept();
             return dialog.result();

@@ -168,6 +168,9 @@ TEST_F(DialogsTest, HelpBoxesAreInformationBoxesWithOneOkButton) {
                                 });
     }
     EXPECT_TRUE(ProgramOperationHelpText().endsWith("Enjoy!"));
+    // The help names every format Open reads.
+    for (const char* format : {"Life 1.05", "RLE", "plaintext", "Life 1.06"})
+        EXPECT_TRUE(ProgramOperationHelpText().contains(QLatin1String(format))) << format;
 }
 
 TEST_F(DialogsTest, AboutBoxShowsIconCreditsAndCloses) {

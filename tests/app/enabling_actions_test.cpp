@@ -220,7 +220,7 @@ TEST_F(EnablingActionsTest, EveryActionFollowsTheRulesInEveryState) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#Life 1.05\r\n0 0\r\n");
     f.close();
-    GLApp::SetFileDialogRunner([&](QFileDialog& dialog) {
+    AnswerFileDialogs([&](QFileDialog& dialog) {
         dialog.selectFile(Path("field.lif"));
         static_cast<QDialog&>(dialog).accept();
         return dialog.result();
@@ -297,7 +297,7 @@ TEST_F(EnablingActionsTest, CommandsDisabledDuringARunDoNothingFromAnySource) {
     Frame().OnCommand(ID_EDIT_COPY_TO_SPARE);
     Doc().RandomFill(60);  // spare, undo and current boards all differ
     int dialogs = 0;
-    GLApp::SetFileDialogRunner([&](QFileDialog&) {
+    AnswerFileDialogs([&](QFileDialog&) {
         ++dialogs;
         return int(QDialog::Rejected);
     });

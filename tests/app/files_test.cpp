@@ -30,7 +30,7 @@ protected:
     // folder), after letting `inspect` look at it; returns Rejected for an
     // empty name.
     void AnswerDialogWith(const QString& name, std::function<void(QFileDialog&)> inspect = {}) {
-        GLApp::SetFileDialogRunner([this, name, inspect](QFileDialog& dialog) {
+        AnswerFileDialogs([this, name, inspect](QFileDialog& dialog) {
             ++dialogs;
             if (inspect) inspect(dialog);
             if (name.isEmpty()) return int(QDialog::Rejected);
@@ -200,7 +200,7 @@ TEST_F(FilesTest, SaveAsksBeforeReplacingAFileTheBoardMayNotHoldWhole) {
     });
     poll.start();
     QStringList proposed;
-    GLApp::SetFileDialogRunner([&](QFileDialog& dialog) {
+    AnswerFileDialogs([&](QFileDialog& dialog) {
         ++dialogs;
         proposed = dialog.selectedFiles();
         static_cast<QDialog&>(dialog).accept();
@@ -347,7 +347,7 @@ TEST_F(FilesTest, OpenDialogStartsWhereThePatternFileOpenedOrSavedLastIsWithItsT
     EXPECT_TRUE(QFileInfo::exists(Path("pics/board.png")));
 
     // The next run starts where this one ended: at the latest recent file.
-    GLApp second(Path("settings.ini"));
+    GLApp second(ProgramOptions());
     ASSERT_TRUE(second.InitInstance());
     EXPECT_EQ(openDialogOf(second.Frame()), expected("c", "All Files (*)"));
 }
@@ -388,7 +388,7 @@ TEST_F(FilesTest, RecentFileListKeepsFourAndOpensItsEntries) {
 
     // The list outlives the program.
     const QStringList kept = App().RecentFiles();
-    GLApp second(Path("settings.ini"));
+    GLApp second(ProgramOptions());
     ASSERT_TRUE(second.InitInstance());
     EXPECT_EQ(second.RecentFiles(), kept);
 }
@@ -439,9 +439,14 @@ TEST_F(FilesTest, DroppedFileIsOpened) {
     EXPECT_EQ(LiveCells(Doc().Board()), 3);
 }
 
-TEST_F(FilesTest, ReaderMessagesAreWarningBoxesTitledPetrisso) {
-    WriteAll(Path("bad.lif"), "#Life 1.05\r\n#R 34/34\r\n0 0\r\n");
-    QtDocHost::SetMessageSink({});  // the real boxes
+// Without a message sink of its own, as the program runs, the application
+// shows the reader's messages in boxes.
+TEST(ReaderMessages, AreWarningBoxesTitledPetrisso) {
+    TestApplication();
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("bad.lif"), "#Life 1.05\r\n#R 34/34\r\n0 0\r\n");
+    GLApp app({.settingsFile = dir.filePath(QStringLiteral("settings.ini"))});
+    ASSERT_TRUE(app.InitInstance());
     struct Box {
         QMessageBox::Icon icon;
         QString title;
@@ -457,8 +462,8 @@ TEST_F(FilesTest, ReaderMessagesAreWarningBoxesTitledPetrisso) {
         }
     });
     poll.start();
-    EXPECT_TRUE(App().OpenDocumentFile(Path("bad.lif")));
-    EXPECT_FALSE(App().OpenDocumentFile(Path("absent.lif")));
+    EXPECT_TRUE(app.OpenDocumentFile(dir.filePath("bad.lif")));
+    EXPECT_FALSE(app.OpenDocumentFile(dir.filePath("absent.lif")));
     poll.stop();
     ASSERT_EQ(boxes.size(), 2u);
     for (const Box& b : boxes) {
@@ -495,7 +500,7 @@ TEST_F(StartWithFileTest, FileNamedAtStartUpIsOpened) {
     EXPECT_EQ(App().RecentFiles(), QStringList{Path("start.lif")});
     // The Open dialog starts beside it.
     QString folder;
-    GLApp::SetFileDialogRunner([&folder](QFileDialog& dialog) {
+    AnswerFileDialogs([&folder](QFileDialog& dialog) {
         folder = dialog.directory().absolutePath();
         return int(QDialog::Rejected);
     });
@@ -507,16 +512,15 @@ TEST(StartWithMissingFile, UnopenableFileIsReportedAndTheProgramDoesNotStart) {
     TestApplication();
     QTemporaryDir dir;
     std::vector<QString> messages;
-    QtDocHost::SetMessageSink([&](QWidget*, const QString& text) { messages.push_back(text); });
     {
-        GLApp app(dir.filePath(QStringLiteral("settings.ini")));
+        GLApp app({.settingsFile = dir.filePath(QStringLiteral("settings.ini")),
+                   .showMessage = [&](QWidget*, const QString& text) { messages.push_back(text); }});
         EXPECT_FALSE(app.InitInstance(dir.filePath(QStringLiteral("nowhere/missing.lif"))));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open file!")));
         EXPECT_FALSE(app.Frame().isVisible());
         EXPECT_TRUE(app.RecentFiles().isEmpty());
     }
-    QtDocHost::SetMessageSink({});
 }
 
 }  // namespace

@@ -115,10 +115,10 @@ TEST_F(FrameTest, GoThenStopButtonCountsTicksInThePane) {
     });
     EXPECT_EQ(Doc().GetEvolveState(), kEvolveStopped);
     EXPECT_GE(tickDuringRun, 20);
-    EXPECT_EQ(paneDuringRun, QString::fromStdString(FormatTicks(tickDuringRun)).chopped(1));
+    EXPECT_EQ(paneDuringRun, FormatTicks(tickDuringRun));
     // The generation that was under way when Stop came is the last.
     EXPECT_EQ(Doc().GetTick(), tickDuringRun);
-    EXPECT_EQ(TicksPane(), QString::fromStdString(FormatTicks(Doc().GetTick())).chopped(1));
+    EXPECT_EQ(TicksPane(), FormatTicks(Doc().GetTick()));
     EXPECT_FALSE(TicksPane().endsWith(QLatin1Char('\n')));
 }
 

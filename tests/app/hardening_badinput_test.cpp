@@ -80,7 +80,7 @@ TEST_F(HardeningTest, SavingIntoAReadOnlyFolderReportsAndKeepsTheOldFile) {
         QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     int dialogs = 0;
-    GLApp::SetFileDialogRunner([&](QFileDialog& dialog) {
+    AnswerFileDialogs([&](QFileDialog& dialog) {
         ++dialogs;
         dialog.selectFile(Path("locked/other.lif"));
         static_cast<QDialog&>(dialog).accept();

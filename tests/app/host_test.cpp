@@ -1,7 +1,6 @@
 // The document's host on Qt: the pump and the mouse event a file read
 // discards.
 
-#include "app/EventPump.h"
 #include "support/AppHarness.h"
 
 #include <QMouseEvent>
@@ -60,13 +59,13 @@ TEST_F(HostTest, PumpDispatchesWaitingEventsAndMarksItself) {
     int calls = 0;
     QTimer::singleShot(0, [&] {
         ++calls;
-        inside = InsideEventPump();
+        inside = App().Host().Pump().IsPumping();
     });
-    EXPECT_FALSE(InsideEventPump());
+    EXPECT_FALSE(App().Host().Pump().IsPumping());
     App().Host().PumpEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(inside);
-    EXPECT_FALSE(InsideEventPump());
+    EXPECT_FALSE(App().Host().Pump().IsPumping());
 }
 
 TEST_F(HostTest, UpdateAllViewsAndPaintingReachTheView) {

@@ -1,5 +1,6 @@
 // Print, Print Preview and Print Setup on the application's printer.
 
+#include "app/support/AppHarness.h"
 #include "app/support/ExternalTools.h"
 #include "app/support/ModalDialogs.h"
 #include "view/Printing.h"
@@ -34,13 +35,18 @@ LifeField Glider() {
 class PrintDialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
+    void SetUp() override { m_printer = MakeLandscapePrinter(); }
+
+    QPrinter& Printer() { return *m_printer; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 TEST_F(PrintDialogsTest, PrinterAndSetupStartInLandscape) {
-    QPrinter& printer = ApplicationPrinter();
-    EXPECT_EQ(&printer, &ApplicationPrinter());  // one printer for the run
+    QPrinter& printer = Printer();
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    WhileModal<QPageSetupDialog>([] { PrintSetup(nullptr); },
+    WhileModal<QPageSetupDialog>([&] { PrintSetup(nullptr, printer); },
                                  [&](QPageSetupDialog* dlg) {
                                      EXPECT_EQ(dlg->printer(), &printer);
                                      if (auto* landscape = dlg->findChild<QRadioButton*>("landscape")) {
@@ -51,7 +57,7 @@ TEST_F(PrintDialogsTest, PrinterAndSetupStartInLandscape) {
 }
 
 TEST_F(PrintDialogsTest, PreviewShowsTheOnePage) {
-    WhileModal<QPrintPreviewDialog>([] { PreviewBoard(nullptr, Glider()); },
+    WhileModal<QPrintPreviewDialog>([&] { PreviewBoard(nullptr, Printer(), Glider()); },
                                     [](QPrintPreviewDialog* dlg) {
                                         auto* pages = dlg->findChild<QPrintPreviewWidget*>();
                                         ASSERT_NE(pages, nullptr);
@@ -63,16 +69,16 @@ TEST_F(PrintDialogsTest, PreviewShowsTheOnePage) {
 TEST_F(PrintDialogsTest, PrintDialogPrintsOnePageOrNothingWhenCancelled) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("printed.pdf");
-    ApplicationPrinter().setOutputFileName(pdf);  // the dialog's print-to-file
+    Printer().setOutputFileName(pdf);  // the dialog's print-to-file
 
-    WhileModal<QPrintDialog>([] { PrintBoard(nullptr, Glider()); },
+    WhileModal<QPrintDialog>([&] { PrintBoard(nullptr, Printer(), Glider()); },
                              [](QPrintDialog* dlg) {
                                  EXPECT_EQ(dlg->maxPage(), 1);
                                  dlg->reject();
                              });
     EXPECT_FALSE(QFile::exists(pdf));
 
-    WhileModal<QPrintDialog>([] { PrintBoard(nullptr, Glider()); },
+    WhileModal<QPrintDialog>([&] { PrintBoard(nullptr, Printer(), Glider()); },
                              [](QPrintDialog* dlg) { dlg->accept(); });
     ASSERT_TRUE(QFile::exists(pdf));
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
@@ -81,7 +87,7 @@ TEST_F(PrintDialogsTest, PrintDialogPrintsOnePageOrNothingWhenCancelled) {
 
 TEST_F(PrintDialogsTest, FailedJobIsReported) {
     QTemporaryDir dir;
-    ApplicationPrinter().setOutputFileName(dir.filePath("no such folder/printed.pdf"));
+    Printer().setOutputFileName(dir.filePath("no such folder/printed.pdf"));
     QString warning;
     QTimer poll;
     poll.setInterval(10);
@@ -102,9 +108,34 @@ TEST_F(PrintDialogsTest, FailedJobIsReported) {
     });
     poll.start();
     guard.start(10000);
-    PrintBoard(nullptr, Glider());
+    PrintBoard(nullptr, Printer(), Glider());
     poll.stop();
     EXPECT_TRUE(warning.contains("no such folder/printed.pdf")) << warning.toStdString();
+}
+
+// The application keeps one printer: what Print Setup chooses, Print and
+// Print Preview use.
+class AppPrinterTest : public AppTest {
+protected:
+    // The printer of the dialog that the command opens, which is then cancelled.
+    template <typename Dialog>
+    QPrinter* PrinterOf(int command) {
+        QPrinter* printer = nullptr;
+        WhileModal<Dialog>([&] { Frame().OnCommand(command); },
+                           [&](Dialog* dlg) {
+                               printer = dlg->printer();
+                               dlg->reject();
+                           });
+        return printer;
+    }
+};
+
+TEST_F(AppPrinterTest, PrintSetupPrintAndPreviewShareTheApplicationsPrinter) {
+    QPrinter* setUp = PrinterOf<QPageSetupDialog>(ID_FILE_PRINT_SETUP);
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(setUp->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(PrinterOf<QPrintDialog>(ID_FILE_PRINT), setUp);
+    EXPECT_EQ(PrinterOf<QPrintPreviewDialog>(ID_FILE_PRINT_PREVIEW), setUp);
 }
 
 }  // namespace

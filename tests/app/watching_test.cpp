@@ -71,7 +71,7 @@ TEST_F(WatchingTest, ASettledRunIsToldAndStopsWhenAskedWhichTheSettingsKeep) {
     EXPECT_EQ(PopulationPane(), QStringLiteral("4 cells"));
 
     // The choice outlives the program.
-    GLApp again(Path(QStringLiteral("settings.ini")));
+    GLApp again(ProgramOptions());
     ASSERT_TRUE(again.InitInstance());
     EXPECT_TRUE(again.Doc().StopsWhenSettled());
     EXPECT_TRUE(again.Frame().Action(ID_EVOLVE_STOP_WHEN_SETTLED)->isChecked());
@@ -192,7 +192,7 @@ TEST_F(WatchingTest, AnOpenedFilesPlotStartsWithTheBoardAsRead) {
 }
 
 TEST_F(WatchingTest, AProgramEndsWithThePlotStillShown) {
-    auto other = std::make_unique<GLApp>(Path(QStringLiteral("other.ini")));
+    auto other = std::make_unique<GLApp>(ProgramOptions(QStringLiteral("other.ini")));
     ASSERT_TRUE(other->InitInstance());
     other->Frame().OnCommand(ID_VIEW_POPULATION_PLOT);
     QCoreApplication::processEvents();

@@ -32,7 +32,7 @@ protected:
         Cells d;
         for (int x = 1; x <= LifeField::kWidth; ++x)
             for (int y = 1; y <= LifeField::kHeight; ++y)
-                if (drawer.At(x, y) != doc.GetCell(x, y)) d.insert({x, y});
+                if (drawer.At(x, y) != InkOfCell(doc.GetCell(x, y))) d.insert({x, y});
         return d;
     }
 
@@ -40,7 +40,7 @@ protected:
         Cells d;
         for (int x = 1; x <= LifeField::kWidth; ++x)
             for (int y = 1; y <= LifeField::kHeight; ++y)
-                if (drawer.At(x, y) == -1) d.insert({x, y});
+                if (drawer.At(x, y) == CellInk::Marker) d.insert({x, y});
         return d;
     }
 
@@ -115,7 +115,7 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
     doc.SetTick(42);
     ed.OnLButtonDown({10, 10});
     EXPECT_EQ(doc.GetCell(10, 10), 1);
-    EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{10, 10, 1}}));
+    EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{10, 10, CellInk::Live}}));
     EXPECT_EQ(doc.GetTick(), 0);
     EXPECT_EQ(reports.ticks, 0);
     EXPECT_TRUE(doc.IsModified());
@@ -125,7 +125,7 @@ TEST_F(EditTest, FreehandPressDrawsAtOnceAndUndoBringsTheBoardBack) {
 
     ed.OnRButtonDown({5, 5});
     EXPECT_EQ(doc.GetCell(5, 5), 0);
-    EXPECT_EQ(drawer.calls.back(), (DrawCall{5, 5, 0}));
+    EXPECT_EQ(drawer.calls.back(), (DrawCall{5, 5, CellInk::Background}));
 }
 
 TEST_F(EditTest, PressWhileEvolvingTakesNoSnapshotButRestartsTheCount) {
@@ -177,7 +177,7 @@ TEST_F(EditTest, FreehandMovesWriteUnderTheMouseByButton) {
             if (c.expect < 0) {
                 EXPECT_TRUE(drawer.calls.empty());
             } else {
-                EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{30, 30, c.expect}}));
+                EXPECT_EQ(drawer.calls, (std::vector<DrawCall>{{30, 30, InkOfCell(uint8_t(c.expect))}}));
             }
         }
     }
@@ -445,7 +445,7 @@ TEST_F(EditTest, ChangingModeOrFlippingRemovesTheImage) {
 }
 
 TEST_F(EditTest, SetEditModeShowsTheModeText) {
-    ed.SetModeText("  0.050 s/gen\n");  // until the mode is next set
+    ed.SetModeText("  0.050 s/gen");  // until the mode is next set
     const std::pair<EditMode, const char*> modes[] = {
         {kLine, "Line Edit"}, {kDefineBrush, "Define Brush"}, {kBrushEdit, "Brush Edit"}, {kFreehand, "Freehand Edit"}};
     for (auto [mode, text] : modes) {

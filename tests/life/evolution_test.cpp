@@ -41,7 +41,10 @@ TEST_F(Evolution, GenerationIsPaintedCountedShownAndPumped) {
 
     doc.OnSingleStep();
 
-    const std::vector<PaintedCell> expected{{11, 49, 1}, {10, 50, 0}, {12, 50, 0}, {11, 51, 1}};
+    const std::vector<PaintedCell> expected{{11, 49, CellInk::Live},
+                                            {10, 50, CellInk::Background},
+                                            {12, 50, CellInk::Background},
+                                            {11, 51, CellInk::Live}};
     EXPECT_EQ(reports.painted, expected);
     EXPECT_EQ(reports.beginPaints, 1);
     EXPECT_EQ(reports.endPaints, 1);
@@ -167,7 +170,7 @@ TEST_F(Evolution, BenchmarkClearsEveryBoardAndRunsTwentyFiveGenerations) {
     EXPECT_EQ(reports.updates, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEvolveState(), kEvolveStopped);
-    EXPECT_EQ(reports.benchmarkResult, "  0.002 s/gen\n");
+    EXPECT_EQ(reports.benchmarkResult, "  0.002 s/gen");
 }
 
 TEST_F(Evolution, BenchmarkDuringGoRunsNestedAndGoContinuesFromItsBoard) {
@@ -322,12 +325,12 @@ TEST(BenchmarkText, SecondsPerGenerationAboveAMillisecondMillisecondsBelow) {
         const char* text;
     };
     const Case cases[] = {
-        {1'250'000, "  0.050 s/gen\n"},
-        {25'000, "  0.001 s/gen\n"},     // exactly a millisecond per generation
-        {24'975, "  0.999 ms/gen\n"},
-        {1'150, "  0.046 ms/gen\n"},
-        {0, "  0.000 ms/gen\n"},
-        {25'000'000'000, "1000.000 s/gen\n"},
+        {1'250'000, "  0.050 s/gen"},
+        {25'000, "  0.001 s/gen"},     // exactly a millisecond per generation
+        {24'975, "  0.999 ms/gen"},
+        {1'150, "  0.046 ms/gen"},
+        {0, "  0.000 ms/gen"},
+        {25'000'000'000, "1000.000 s/gen"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatBenchmark(c.microseconds), c.text) << c.microseconds;
 }
@@ -362,7 +365,7 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     for (int x = 1; x <= LifeField::kWidth; ++x)
         for (int y = 1; y <= LifeField::kHeight; ++y)
             if (expected.GetCell(x, y) != before.GetCell(x, y))
-                differing.push_back({x, y, expected.GetCell(x, y)});
+                differing.push_back({x, y, InkOfCell(expected.GetCell(x, y))});
     ASSERT_GT(differing.size(), 1000u);
     const auto byPlace = [](const PaintedCell& a, const PaintedCell& b) {
         return std::tie(a.x, a.y) < std::tie(b.x, b.y);

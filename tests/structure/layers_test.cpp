@@ -1,6 +1,9 @@
 // The source folders form layers: each folder includes only the folders
 // below it, the core includes no Qt, no header declares a mutable global,
-// and no two source files include each other, directly or round about.
+// no source file keeps mutable state for the whole program, and no two
+// source files include each other, directly or round about.
+
+#include "support/ProgramWideState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 const std::set<std::string> kWithoutQt = {"board", "commands", "patterns", "life", "edit", "picture", "cli"};
 
 struct SourceFile {
+    std::string path;       // below src/: "life/GLDoc.cpp"
     std::string folder;     // "life", "patterns/ui", ...
     std::string component;  // the path without its extension: X.h and X.cpp are one component
     std::vector<std::string> includes;  // project includes, as written ("life/GLDoc.h")
@@ -53,6 +57,7 @@ std::vector<SourceFile> ReadSources() {
         if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
         SourceFile f;
         const fs::path relative = fs::relative(p, kSource);
+        f.path = relative.generic_string();
         f.folder = relative.parent_path().generic_string();
         f.component = (relative.parent_path() / relative.stem()).generic_string();
         std::ifstream in(p);
@@ -100,6 +105,72 @@ TEST(Layers, NoHeaderDeclaresAGlobalVariable) {
     for (const SourceFile& f : ReadSources()) {
         if (fs::path(f.component).extension() == ".cpp") continue;
         EXPECT_FALSE(std::regex_search(f.text, externDeclaration)) << f.component;
+    }
+}
+
+// State kept for the whole program (the rule is in support/ProgramWideState.h)
+// that stays until others take it away.
+const std::set<std::pair<std::string, std::string>> kKnownProgramState = {
+    // Being removed by the engine rewrite.
+    {"life/Generation.cpp", "forceBaseline"},
+    {"life/Generation.cpp", "changeList"},
+    {"life/SettleDetector.cpp", "hashMask"},
+    // A signal handler reaches nothing but file-scope state: the temporary
+    // file being written, which SIGINT, SIGTERM and SIGHUP remove.
+    {"patterns/FileIO.cpp", "pendingTemporary"},
+    {"patterns/FileIO.cpp", "temporaryPending"},
+};
+
+TEST(Layers, ProgramWideStateCheckFindsWhatItShould) {
+    const std::string source = R"cpp(
+#include <atomic>
+#define COUNTER static int hidden = 0;
+namespace {
+int depth = 0;                          // found
+const int kLimit = 3;
+constexpr int kSizes[] = {16, 24};
+const char* names[] = {"a", "b"};       // found: the pointers can change
+const char* const kNames[] = {"a"};
+std::atomic<unsigned> counter{0};       // found
+QColor colour(0x1b, 0x1f, 0x24);        // found
+const QColor kColour(0x1b, 0x1f, 0x24);
+int Twice(int x);
+using Handler = std::function<void()>;
+struct Picture { int id; const char* name; };
+const Picture kPictures[] = {{1, "new"}, {2, "open"}};
+}  // namespace
+thread_local char scratch[64];          // found
+class Brush {
+public:
+    static constexpr int kMaxWidth = 300;
+    static int made;                    // found
+    static void Reset();
+    int width = 0;
+    bool operator==(const Brush&) const = default;
+};
+int Brush::Next(int step) {
+    static int calls = 0;               // found
+    static const bool has = [] { return true; }();
+    static std::regex line(R"(^\s*#)"); // found
+    int local = step;
+    const auto twice = [&] { static long total{0}; return local * 2; };  // found
+    for (int i = 0; i < 100'000; ++i) local += i;
+    return calls + local + '{';
+}
+)cpp";
+    std::vector<std::string> names;
+    for (const std::string& f : MutableProgramState(source)) names.push_back(f.substr(0, f.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"depth", "names", "counter", "colour", "scratch", "made",
+                                               "calls", "line", "total"}));
+    EXPECT_EQ(MutableProgramState("Q_GLOBAL_STATIC(Settings, settings)\n").size(), 1u);
+}
+
+TEST(Layers, NoSourceFileKeepsMutableStateForTheWholeProgram) {
+    for (const SourceFile& f : ReadSources()) {
+        for (const std::string& found : MutableProgramState(f.text)) {
+            if (kKnownProgramState.count({f.path, found.substr(0, found.find(':'))})) continue;
+            ADD_FAILURE() << f.path << " keeps program-wide state: " << found;
+        }
     }
 }
 

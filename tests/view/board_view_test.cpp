@@ -170,7 +170,7 @@ TEST(BoardView, CellSquaresAndPointToCellFollowTheScrollPosition) {
     const BoardCell corner = h.view->PointToCell(QPoint(0, 0));
     EXPECT_EQ(corner.x, 101);
     EXPECT_EQ(corner.y, 51);
-    h.view->DrawCell(101, 51, 1);
+    h.view->DrawCell(101, 51, CellInk::Live);
     h.Settle();
     QImage screen = OnScreen(*h.view);
     EXPECT_EQ(Pixel(screen, {0, 0}), kLive);
@@ -180,8 +180,8 @@ TEST(BoardView, CellSquaresAndPointToCellFollowTheScrollPosition) {
     EXPECT_EQ(Pixel(screen, {6, 0}), kGrey);   // cell (102, 51)
 
     ScrollTo(h, 0, 0);
-    h.view->DrawCell(1, 1, 1);
-    h.view->DrawCell(3, 2, 1);
+    h.view->DrawCell(1, 1, CellInk::Live);
+    h.view->DrawCell(3, 2, CellInk::Live);
     h.Settle();
     screen = OnScreen(*h.view);
     for (QPoint p : {QPoint(0, 0), QPoint(3, 3), QPoint(12, 6), QPoint(15, 9)}) EXPECT_EQ(Pixel(screen, p), kLive);
@@ -215,7 +215,7 @@ TEST(BoardView, ColoursOfARenderedBoard) {
     EXPECT_FALSE(h.view->GridShown());
     screen = OnScreen(*h.view);
     for (const Expect& e : expects) EXPECT_EQ(Pixel(screen, e.at), e.noGrid) << e.at.x() << "," << e.at.y();
-    h.view->DrawCell(2, 1, 0);  // dead cells now draw black
+    h.view->DrawCell(2, 1, CellInk::Background);  // dead cells now draw black
     h.Settle();
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kBlack);
 
@@ -223,13 +223,13 @@ TEST(BoardView, ColoursOfARenderedBoard) {
     EXPECT_TRUE(h.view->GridShown());
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kGrey);
 
-    h.view->DrawCell(2, 1, -1);
+    h.view->DrawCell(2, 1, CellInk::Marker);
     h.Settle();
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kRed);
-    for (int state : {2, -2, 3, 127, -128}) h.view->DrawCell(2, 1, state);
+    for (int value : {3, -1, 4, 127, -128}) h.view->DrawCell(2, 1, static_cast<CellInk>(value));  // no ink
     h.Settle();
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kRed);
-    h.view->DrawCell(2, 1, 0);
+    h.view->DrawCell(2, 1, CellInk::Background);
     h.Settle();
     EXPECT_EQ(Pixel(OnScreen(*h.view), {3, 0}), kGrey);
 }
@@ -240,14 +240,14 @@ TEST(BoardView, BatchedCellsReachTheScreenTogetherAtTheEnd) {
     const QPoint next = ClientOf(*h.view, 152, 101);
     QTest::qWait(GLView::kFrameMs + 2);
     h.view->BeginDrawing();
-    h.view->DrawCell(151, 101, 1);
+    h.view->DrawCell(151, 101, CellInk::Live);
     EXPECT_EQ(Pixel(OnScreen(*h.view), at), kGrey);
     h.view->EndDrawing();
     EXPECT_EQ(Pixel(OnScreen(*h.view), at), kLive);  // at once after a pause
     // A batch right after that one (the next generation) waits for the frame
     // to end, then reaches the screen by itself.
     h.view->BeginDrawing();
-    h.view->DrawCell(152, 101, 1);
+    h.view->DrawCell(152, 101, CellInk::Live);
     h.view->EndDrawing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Pixel(OnScreen(*h.view), next) == kLive; }, 1000));
     EXPECT_FALSE(h.view->PaintPending());
@@ -269,10 +269,10 @@ TEST(BoardView, GenerationsOnScreenMatchAFullRepaint) {
         h.Settle();
         ScrollTo(h, c.scroll.x(), c.scroll.y());
         const BoardCell seen = h.view->PointToCell(QPoint(350, 250));
-        h.view->DrawCell(seen.x, seen.y, -1);  // a preview, painted over if the cell changes
+        h.view->DrawCell(seen.x, seen.y, CellInk::Marker);  // a preview, painted over if the cell changes
         for (int i = 0; i < 5; ++i) h.doc.OnSingleStep();
         h.Settle();
-        h.view->DrawCell(seen.x, seen.y, h.doc.GetCell(seen.x, seen.y));  // drop the preview
+        h.view->DrawCell(seen.x, seen.y, InkOfCell(h.doc.GetCell(seen.x, seen.y)));  // drop the preview
         h.Settle();
         const QImage stepped = OnScreen(*h.view);
         h.view->OnGrid();  // two full repaints from the board, scroll position kept

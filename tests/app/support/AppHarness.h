@@ -1,8 +1,9 @@
 #pragma once
 // The whole desktop program in a test: one QApplication per process
 // (offscreen unless told otherwise) and a fixture that starts a fresh
-// GLApp with its settings in a temporary folder and records the messages
-// that would have gone to message boxes.
+// GLApp with its settings in a temporary folder, records the messages
+// that would have gone to message boxes and answers its file dialogs as
+// the test says.
 
 #include "common/QtTestApp.h"
 #include "app/CMainFrame.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QTest>
 #include <QApplication>
@@ -55,16 +57,11 @@ protected:
     void SetUp() override {
         TestApplication();
         ASSERT_TRUE(m_dir.isValid());
-        QtDocHost::SetMessageSink([this](QWidget*, const QString& text) { messages.push_back(text); });
-        m_app = std::make_unique<GLApp>(m_dir.filePath(QStringLiteral("settings.ini")));
+        m_app = std::make_unique<GLApp>(ProgramOptions());
         ASSERT_TRUE(m_app->InitInstance(FileToOpen()));
     }
 
-    void TearDown() override {
-        m_app.reset();
-        QtDocHost::SetMessageSink({});
-        GLApp::SetFileDialogRunner({});
-    }
+    void TearDown() override { m_app.reset(); }
 
     // A file for InitInstance to open; none by default.
     virtual QString FileToOpen() const { return {}; }
@@ -84,6 +81,22 @@ protected:
         QApplication::sendEvent(View().viewport(), &press);
     }
 
+    // Every file dialog from now on is answered by `answer` in place of a
+    // user; it returns the dialog's result code.
+    void AnswerFileDialogs(FileDialogRunner answer) { m_answerFileDialog = std::move(answer); }
+
+    // How this test's programs start: settings in the test's folder, the
+    // messages recorded, the file dialogs answered as AnswerFileDialogs says.
+    // A second program with the same settings is the next run of the first.
+    AppOptions ProgramOptions(const QString& settingsFile = QStringLiteral("settings.ini")) {
+        return {.settingsFile = m_dir.filePath(settingsFile),
+                .runFileDialog =
+                    [this](QFileDialog& dialog) {
+                        return m_answerFileDialog ? m_answerFileDialog(dialog) : dialog.exec();
+                    },
+                .showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); }};
+    }
+
     // Clicks the toolbar button of a command, as a user would.
     void ClickToolbar(int id);
 
@@ -96,6 +109,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    FileDialogRunner m_answerFileDialog;
     std::unique_ptr<GLApp> m_app;
 };
 

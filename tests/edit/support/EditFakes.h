@@ -34,12 +34,13 @@ public:
 };
 
 struct DrawCall {
-    int x, y, state;
+    int x, y;
+    CellInk ink;
     bool operator==(const DrawCall&) const = default;
 };
 
-// Keeps the last state drawn on every cell, starting from an all-dead
-// screen, and every call in order; counts the batches that were closed.
+// Keeps the last ink drawn on every cell, starting from an all-dead screen,
+// and every call in order; counts the batches that were closed.
 class RecordingDrawer : public CellPainter {
 public:
     RecordingDrawer() { Forget(); }
@@ -49,14 +50,14 @@ public:
         --depth;
         if (depth == 0) ++batches;
     }
-    void DrawCell(int x, int y, int state) override {
+    void DrawCell(int x, int y, CellInk ink) override {
         if (depth == 0) ++outsideBatches;
-        calls.push_back({x, y, state});
+        calls.push_back({x, y, ink});
         if (!LifeField::OnBoard(x, y)) {
             ++offBoard;
             return;
         }
-        screen[x][y] = state;
+        screen[x][y] = ink;
     }
 
     void Forget() {
@@ -67,17 +68,17 @@ public:
     // What a full repaint of this board would show.
     void ShowBoard(const LifeField& board) {
         for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y) screen[x][y] = board.GetCell(x, y);
+            for (int y = 1; y <= LifeField::kHeight; ++y) screen[x][y] = InkOfCell(board.GetCell(x, y));
     }
 
-    int At(int x, int y) const { return screen[x][y]; }
+    CellInk At(int x, int y) const { return screen[x][y]; }
 
     std::vector<DrawCall> calls;
     int offBoard = 0;
     int depth = 0;           // batches open now
     int batches = 0;         // outermost batches closed
     int outsideBatches = 0;  // cells drawn outside any batch
-    int screen[LifeField::kColumns][LifeField::kRows] = {};
+    CellInk screen[LifeField::kColumns][LifeField::kRows] = {};  // CellInk::Background
 };
 
 // A brush from picture rows ('X' live); the size is that of the picture.

@@ -18,7 +18,7 @@ class GLDoc;
 struct PaintedCell {
     int x;
     int y;
-    int state;
+    CellInk ink;
     bool operator==(const PaintedCell&) const = default;
 };
 
@@ -50,7 +50,7 @@ public:
 
 private:
     void BeginDrawing() override { ++Record(beginPaints); }
-    void DrawCell(int x, int y, int state) override { Record(painted).push_back({x, y, state}); }
+    void DrawCell(int x, int y, CellInk ink) override { Record(painted).push_back({x, y, ink}); }
     void EndDrawing() override { ++Record(endPaints); }
     void UpdateAllViews() override { ++Record(updates); }
     void SetTicks(int32_t tick) override { Record(ticks) = tick; }
