@@ -26,10 +26,10 @@ void Step(LifeField& board) { ComputeGeneration(board, [](int, int, uint8_t) {})
 
 // The playable cells, eight to a byte: a key for the plain search.
 std::string CellsOf(const LifeField& board) {
-    std::string cells(LifeField::kWidth * LifeField::kHeight / 8, '\0');
+    std::string cells(Dish{}.width * Dish{}.height / 8, '\0');
     int i = 0;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
     return cells;
 }
 

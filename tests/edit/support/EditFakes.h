@@ -49,7 +49,7 @@ public:
     void DrawCell(int x, int y, int state) override {
         if (depth == 0) ++outsideBatches;
         calls.push_back({x, y, state});
-        if (!LifeField::OnBoard(x, y)) {
+        if (!Dish{}.Contains(x, y)) {
             ++offBoard;
             return;
         }
@@ -63,8 +63,8 @@ public:
 
     // What a full repaint of this board would show.
     void ShowBoard(const LifeField& board) {
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y) screen[x][y] = board.GetCell(x, y);
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y) screen[x][y] = board.GetCell(x, y);
     }
 
     int At(int x, int y) const { return screen[x][y]; }
@@ -74,7 +74,7 @@ public:
     int depth = 0;           // batches open now
     int batches = 0;         // outermost batches closed
     int outsideBatches = 0;  // cells drawn outside any batch
-    int screen[LifeField::kColumns][LifeField::kRows] = {};
+    int screen[(Dish{}.width + 2)][(Dish{}.height + 2)] = {};
 };
 
 // A brush from picture rows ('X' live); the size is that of the picture.
