@@ -1,7 +1,8 @@
 // Where boards settle: FindSettlement and the SettleDetector against a plain
 // search that keeps every board of the painted step, on still lifes,
 // oscillators of period 3 and 15, a glider that ends as a block at the edge,
-// an empty board, the R-pentomino and a soup.
+// an empty board, the R-pentomino and a soup, and boards of other sizes,
+// edges and rules.
 
 #include "life/SettleDetector.h"
 #include "life/SettleSearch.h"
@@ -26,10 +27,10 @@ void Step(LifeField& board) { ComputeGeneration(board, [](int, int, uint8_t) {})
 
 // The playable cells, eight to a byte: a key for the plain search.
 std::string CellsOf(const LifeField& board) {
-    std::string cells(Dish{}.width * Dish{}.height / 8, '\0');
+    std::string cells((board.Width() * board.Height() + 7) / 8, '\0');
     int i = 0;
-    for (int x = 1; x <= Dish{}.width; ++x)
-        for (int y = 1; y <= Dish{}.height; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
+    for (int x = 1; x <= board.Width(); ++x)
+        for (int y = 1; y <= board.Height(); ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
     return cells;
 }
 
@@ -101,6 +102,27 @@ std::vector<Case> Cases() {
     for (int x = 131; x <= 170; ++x)
         for (int y = 81; y <= 120; ++y) soup.SetCell(x, y, rng() & 1);
     cases.push_back({"soup", soup, 5000});
+
+    // Other dishes: a glider that comes back after crossing a torus, a
+    // still life grown under Life without Death, a region of dead cells
+    // that blinks under B0, a HighLife soup on a torus.
+    LifeField torus(Dish{24, 20, Edges::Wrap});
+    Add(torus, 22, 18, {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}});
+    cases.push_back({"glider on a 24 x 20 torus, period 480", torus, 500});
+
+    LifeField grown(Dish{40, 30, Edges::Walls, *ParseRule("B3/S012345678")});
+    Add(grown, 20, 15, {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}});
+    cases.push_back({"R-pentomino under Life without Death", grown, 200});
+
+    LifeField blinking(Dish{33, 17, Edges::Walls, *ParseRule("B01/S3")});
+    Add(blinking, 10, 10, {{0, 0}, {1, 0}, {2, 0}});
+    cases.push_back({"B0 without S8 on walls", blinking, 100});
+
+    LifeField highLife(Dish{70, 65, Edges::Wrap, *ParseRule("B36/S23")});
+    std::mt19937 highLifeRng(11);
+    for (int x = 21; x <= 50; ++x)
+        for (int y = 21; y <= 50; ++y) highLife.SetCell(x, y, highLifeRng() & 1);
+    cases.push_back({"HighLife soup on a 70 x 65 torus", highLife, 5000});
     return cases;
 }
 
