@@ -17,6 +17,7 @@
 #include "board/Dish.h"
 #include "life/BitKernels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -44,28 +45,71 @@ ALWAYS_INLINE BlockSum<V> AddColumns(V lo0, V hi0, V lo1, V hi1, V lo2, V hi2) {
 
 // The next state by block sum s (0..9) and the cell's own state c, as a
 // table of 32 entries: a dead cell is born with s neighbours, a live one
-// survives with s - 1. The entry of (s, c) is at bit
-//     s2 << 4 | s1 << 3 | s3 << 2 | s0 << 1 | c,
-// the order in which Select below splits the table: s3 is set only for
-// sums 8 and 9, so sums 10..15, which never occur, copy sums 2..7 and the
-// split on s3 vanishes wherever s2 or s1 is set. The two other impossible
-// entries (s 0 live, s 9 dead) copy their neighbour so that c drops out
-// where it can.
-constexpr uint32_t RuleTable(uint16_t birth, uint16_t survival) {
+// survives with s - 1. The five variables are numbered s0, s1, s2, s3, c
+// (0..4); order[k] is the variable that the k-th split of Select below
+// tests, and bit 4 - k of an entry's index is its value.
+// Entries that never occur may hold anything: s3 is set only for sums 8 and
+// 9, so sums 10..15 copy sums 2..7, which makes the split on s3 vanish
+// wherever s2 or s1 is set; `fill` gives the two others, a live cell with
+// sum 0 (bit 0) and a dead one with sum 9 (bit 1).
+constexpr uint32_t RuleTable(uint16_t birth, uint16_t survival, const int (&order)[5], int fill) {
     const auto next = [&](int s, int c) -> uint32_t {
         if (s >= 10) s -= 8;
-        if (s == 0) c = 0;
-        if (s == 9) c = 1;
+        if (s == 0 && c == 1) return fill & 1;
+        if (s == 9 && c == 0) return fill >> 1 & 1;
         return c ? survival >> (s - 1) & 1 : birth >> s & 1;
     };
     uint32_t table = 0;
     for (int s = 0; s < 16; ++s) {
         for (int c = 0; c < 2; ++c) {
-            const int bit = (s >> 2 & 1) << 4 | (s >> 1 & 1) << 3 | (s >> 3 & 1) << 2 | (s & 1) << 1 | c;
+            const int values[5] = {s & 1, s >> 1 & 1, s >> 2 & 1, s >> 3 & 1, c};
+            int bit = 0;
+            for (int k = 0; k < 5; ++k) bit |= values[order[k]] << (4 - k);
             table |= next(s, c) << bit;
         }
     }
     return table;
+}
+
+// Operations Select spends on a table of `vars` variables; the cases are
+// Select's own.
+constexpr int SelectCost(uint32_t table, int vars) {
+    const int entries = 1 << vars;
+    const uint32_t full = entries == 32 ? ~uint32_t{0} : (uint32_t{1} << entries) - 1;
+    if (table == 0 || table == full) return 0;
+    const uint32_t halfFull = (uint32_t{1} << entries / 2) - 1;
+    const uint32_t off = table & halfFull, on = table >> entries / 2;
+    if (off == on) return SelectCost(off, vars - 1);
+    if (off == 0) return 1 + SelectCost(on, vars - 1);
+    if (on == 0 || on == halfFull) return 1 + SelectCost(off, vars - 1);
+    if (off == halfFull) return 2 + SelectCost(on, vars - 1);
+    if (on == (~off & halfFull)) return 1 + SelectCost(off, vars - 1);
+    return 3 + SelectCost(on, vars - 1) + SelectCost(off, vars - 1);
+}
+
+// How a rule fixed at compile time is best built: of every order of splits
+// and both fillings of the two impossible entries, the one Select makes
+// with the fewest operations.
+struct Plan {
+    int order[5];
+    uint32_t table;
+};
+
+constexpr Plan BestPlan(uint16_t birth, uint16_t survival) {
+    Plan best{{2, 1, 3, 0, 4}, 0};
+    int bestCost = 1 << 30;
+    int order[5] = {0, 1, 2, 3, 4};
+    do {
+        for (int fill = 0; fill < 4; ++fill) {
+            const uint32_t table = RuleTable(birth, survival, order, fill);
+            const int cost = SelectCost(table, 5);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {{order[0], order[1], order[2], order[3], order[4]}, table};
+            }
+        }
+    } while (std::next_permutation(order, order + 5));
+    return best;
 }
 
 // The function of `Vars` variables (vars[0] the first split) whose truth
@@ -112,19 +156,23 @@ struct FixedRule {
 
     template <class V>
     ALWAYS_INLINE V Next(V lo0, V hi0, V lo1, V hi1, V lo2, V hi2, V cell) const {
+        constexpr Plan kPlan = BestPlan(Birth, Survival);
         const BlockSum<V> s = AddColumns(lo0, hi0, lo1, hi1, lo2, hi2);
-        const V vars[5] = {s.s2, s.s1, s.s3, s.s0, cell};
-        return Select<RuleTable(Birth, Survival), 5>(vars);
+        const V all[5] = {s.s0, s.s1, s.s2, s.s3, cell};
+        const V vars[5] = {all[kPlan.order[0]], all[kPlan.order[1]], all[kPlan.order[2]], all[kPlan.order[3]],
+                           all[kPlan.order[4]]};
+        return Select<kPlan.table, 5>(vars);
     }
 };
 
-// Any rule, read at run time: the same splits as FixedRule's, with every
+// Any rule, read at run time: splits on s2, s1, s3, s0 and c, with every
 // table entry a mask of all ones or all zeros.
 template <class V>
 class GenericRule {
 public:
     explicit GenericRule(const LifeRule& rule) {
-        const uint32_t table = RuleTable(rule.birth, rule.survival);
+        constexpr int kOrder[5] = {2, 1, 3, 0, 4};
+        const uint32_t table = RuleTable(rule.birth, rule.survival, kOrder, 0);
         for (int s = 0; s < 10; ++s) {
             const int bit = (s >> 2 & 1) << 4 | (s >> 1 & 1) << 3 | (s >> 3 & 1) << 2 | (s & 1) << 1;
             const uint64_t dead = table >> bit & 1, live = table >> (bit + 1) & 1;
