@@ -17,6 +17,7 @@
 #include "life/BitKernels.h"
 #include "life/BlockStep.h"
 #include "life/Generation.h"
+#include "life/Population.h"
 #include "life/RuleKernels.h"
 
 #include <algorithm>
@@ -226,14 +227,7 @@ void PackedLife::Run(uint64_t generations) {
     m_alternating = PickRun(m_dish)(state, generations, m_alternating);
 }
 
-int PackedLife::Population() const {
-    int count = 0;
-    for (int w = 0; w < m_layout.words; ++w) {
-        const uint64_t* word = Plane() + m_layout.Index(w, 0);
-        for (int y = 1; y <= m_layout.height; ++y) count += std::popcount(word[y]);
-    }
-    return count;
-}
+int PackedLife::Population() const { return CountLiveCells(m_layout, Plane()); }
 
 bool PackedLife::IsLive(int x, int y) const {
     return (Plane()[m_layout.Index((x - 1) / 64, y)] >> ((x - 1) % 64) & 1) != 0;
