@@ -8,6 +8,6 @@
 
 inline void FillSoup(LifeField& board) {
     std::mt19937 rng(42);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board.SetCell(x, y, rng() & 1);
+    for (int x = 1; x <= board.Width(); ++x)
+        for (int y = 1; y <= board.Height(); ++y) board.SetCell(x, y, rng() & 1);
 }

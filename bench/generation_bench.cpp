@@ -78,7 +78,7 @@ void BM_Generation(benchmark::State& state) {
         } else {
             packed->Run(1);
         }
-        benchmark::DoNotOptimize(board->cells);
+        benchmark::DoNotOptimize(board->Plane());
         benchmark::DoNotOptimize(packed.get());
     }
     if constexpr (kEngine != Engine::Packed)

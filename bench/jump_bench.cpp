@@ -49,8 +49,7 @@ std::unique_ptr<LifeField> SettlingBoard(int which) {
         GLDoc doc(reports, desktop);
         doc.SeedRandom(which == 2 ? 4136 : 24);
         doc.RandomFill(20);
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, doc.GetCell(x, y));
+        *board = doc.Board();
     }
     return board;
 }
@@ -62,7 +61,7 @@ void JumpAndCheck(benchmark::State& state, const LifeField& start, uint64_t gene
         *board = start;
         if (JumpAhead(*board, generations, {}, {.skipRepeats = skipRepeats}) != generations)
             state.SkipWithError("jump cut short");
-        benchmark::DoNotOptimize(board->cells);
+        benchmark::DoNotOptimize(board->Plane());
     }
 }
 

@@ -68,9 +68,9 @@ void BM_Read(benchmark::State& state) {
         std::istream in(&buffer);
         board->Clear();
         benchmark::DoNotOptimize(ReadPattern(in, path, *board, description, messages));
-        benchmark::DoNotOptimize(board->cells);
+        benchmark::DoNotOptimize(board->Plane());
     }
-    if (std::memcmp(board->cells, source->cells, sizeof board->cells) != 0) state.SkipWithError("board differs");
+    if (!board->SameCells(*source)) state.SkipWithError("board differs");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["file bytes"] = static_cast<double>(text.size());
 }

@@ -36,7 +36,7 @@ void BM_WatchedGeneration(benchmark::State& state) {
         }
         ComputeGeneration(*board, [&](int, int, uint8_t) { ++changes; });
         if constexpr (kObserve) settled += detector->Observe(*board);
-        benchmark::DoNotOptimize(board->cells);
+        benchmark::DoNotOptimize(board->Plane());
     }
     state.counters["changes/gen"] = benchmark::Counter(double(changes) / double(state.iterations()));
     state.counters["settled"] = double(settled);

@@ -23,8 +23,8 @@ const QSize kClient(1600, 1000);
 
 void RandomBoard(GLDoc& doc, int percent, unsigned seed) {
     std::mt19937 random(seed);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) doc.SetCell(x, y, random() % 100 < unsigned(percent));
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) doc.SetCell(x, y, random() % 100 < unsigned(percent));
 }
 
 void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {

@@ -21,6 +21,7 @@
 #include "patterns/Plaintext.h"
 #include "patterns/Rle.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -79,15 +80,16 @@ MessageRules RulesOf(PatternFormat format) {
     Fail("an unknown format");
 }
 
-// Straight over the cell array, uninstrumented: it runs for every input and
-// reads nothing but the board's own fixed array.
-__attribute__((no_sanitize("address", "undefined"))) void CheckBoard(const LifeField& board) {
-    for (int i = 0; i < LifeField::kCells; ++i) {
-        const uint8_t v = board.cells[i];
-        if (v == 0) continue;
-        Check(v == 1, "a cell that is neither 0 nor 1");
-        Check(LifeField::OnBoard(i / LifeField::kRows, i % LifeField::kRows), "a live cell on the border");
-    }
+// Every bit the board stores is a live cell on the board: none on the
+// border or beyond it. Word by word: it runs for every input.
+void CheckBoard(const LifeField& board) {
+    const PlaneLayout& layout = board.Layout();
+    int stored = 0, onBoard = 0;
+    for (std::size_t i = 0; i < layout.Size(); ++i) stored += std::popcount(board.Plane()[i]);
+    for (int y = 1; y <= board.Height(); ++y)
+        for (int w = 0; w < layout.words; ++w)
+            onBoard += std::popcount(board.RowWord(w, y) & (w + 1 < layout.words ? ~uint64_t{0} : layout.LastWordMask()));
+    Check(stored == onBoard, "a live cell on the border");
 }
 
 void CheckDescription(const std::string& description, bool lineEndsOnly) {
@@ -226,7 +228,7 @@ void ReadAsOpenDoes(const std::string& text, const std::string& path) {
     CheckBoard(board);
     if (outcome == ReadOutcome::NoCells) {
         static const LifeField empty;
-        Check(SameBoard(board, empty), "cells on a board without cells");
+        Check(board.SameCells(empty), "cells on a board without cells");
     }
     CheckDescription(description, format != PatternFormat::Life105);
     CheckMessages(messages.shown, outcome, format);

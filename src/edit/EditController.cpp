@@ -10,20 +10,20 @@
 
 namespace {
 
-bool OnBoard(BoardCell c) { return LifeField::OnBoard(c.x, c.y); }
+bool OnBoard(BoardCell c) { return Dish{}.Contains(c.x, c.y); }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 BoardCell ClampToBoard(BoardCell c) {
-    return BoardCell{std::clamp(c.x, 1, LifeField::kWidth), std::clamp(c.y, 1, LifeField::kHeight)};
+    return BoardCell{std::clamp(c.x, 1, Dish{}.width), std::clamp(c.y, 1, Dish{}.height)};
 }
 
 // Calls f(x, y) for every board cell of the rectangle from top-left b to
 // bottom-right a, column by column; cells off the board are skipped.
 template <class F>
 void ForEachCell(BoardCell b, BoardCell a, F&& f) {
-    const int x0 = std::max(b.x, 1), x1 = std::min(a.x, LifeField::kWidth);
-    const int y0 = std::max(b.y, 1), y1 = std::min(a.y, LifeField::kHeight);
+    const int x0 = std::max(b.x, 1), x1 = std::min(a.x, Dish{}.width);
+    const int y0 = std::max(b.y, 1), y1 = std::min(a.y, Dish{}.height);
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) f(x, y);
     }

@@ -49,8 +49,8 @@ void GLDoc::OnClearField() {
 void GLDoc::RandomFill(int percent) {
     SaveUndo();
     const int threshold = percent * 32767 / 100;
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
+    for (int y = 1; y <= m_current.Height(); ++y) {
+        for (int x = 1; x <= m_current.Width(); ++x) {
             SetCell(x, y, NextRandom() < threshold ? 1 : 0);
         }
     }

@@ -122,8 +122,8 @@ uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint6
 void GLDoc::DrawChangesSince(const LifeField& before) {
     if (!m_painter) return;
     DrawingBatch batch(*m_painter);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y)
+    for (int x = 1; x <= m_current.Width(); ++x)
+        for (int y = 1; y <= m_current.Height(); ++y)
             if (m_current.GetCell(x, y) != before.GetCell(x, y))
                 m_painter->DrawCell(x, y, InkOfCell(m_current.GetCell(x, y)));
 }

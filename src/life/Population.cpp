@@ -1,26 +1,35 @@
 #include "life/Population.h"
 
-#include <cstdint>
-#include <cstring>
+#include "life/BitKernels.h"
+#include "life/Generation.h"
 
-int LiveCells(const LifeField& board) {
-    // Every cell is 0 or 1, so eight cells add up as the bytes of a word
-    // without carrying from one byte to the next for 255 words; then the
-    // byte sums are folded into the total.
-    constexpr int kWords = LifeField::kCells / 8;  // the few cells left over are border
-    static_assert(8 * kWords > LifeField::kWidth * LifeField::kRows + LifeField::kHeight);
-    constexpr uint64_t kLowBytes = 0x00FF00FF00FF00FF;
+#include <bit>
+
+namespace {
+
+// Word column by word column, rows 1..height: nothing else is ever live.
+ALWAYS_INLINE int CountWith(const PlaneLayout& layout, const uint64_t* plane) {
     int total = 0;
-    for (int start = 0; start < kWords; start += 255) {
-        uint64_t sums = 0;
-        const int end = start + 255 < kWords ? start + 255 : kWords;
-        for (int i = start; i < end; ++i) {
-            uint64_t word;
-            std::memcpy(&word, board.cells + 8 * i, sizeof word);
-            sums += word;
-        }
-        const uint64_t pairs = (sums & kLowBytes) + (sums >> 8 & kLowBytes);  // four 16-bit sums
-        total += static_cast<int>((pairs * 0x0001000100010001) >> 48);
+    for (int w = 0; w < layout.words; ++w) {
+        const uint64_t* column = plane + layout.Index(w, 0);
+        for (int y = 1; y <= layout.height; ++y) total += std::popcount(column[y]);
     }
     return total;
 }
+
+int CountBaseline(const PlaneLayout& layout, const uint64_t* plane) { return CountWith(layout, plane); }
+
+#ifdef PETRISSO_HAVE_AVX2_PATH
+PETRISSO_AVX2 int CountAvx2(const PlaneLayout& layout, const uint64_t* plane) { return CountWith(layout, plane); }
+#endif
+
+}  // namespace
+
+int CountLiveCells(const PlaneLayout& layout, const uint64_t* plane) {
+#ifdef PETRISSO_HAVE_AVX2_PATH
+    if (generation_detail::UsesAvx2()) return CountAvx2(layout, plane);
+#endif
+    return CountBaseline(layout, plane);
+}
+
+int LiveCells(const LifeField& board) { return CountLiveCells(board.Layout(), board.Plane()); }

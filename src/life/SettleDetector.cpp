@@ -10,28 +10,24 @@
 
 namespace {
 
-typedef uint64_t Bytes __attribute__((vector_size(32)));
+typedef uint64_t Words __attribute__((vector_size(32)));
 
-// The cells up to the last playable one, in blocks of 256.
-constexpr int kHashedBlocks = (LifeField::kWidth * LifeField::kRows + LifeField::kHeight) / 256 + 1;
-static_assert(256 * kHashedBlocks <= LifeField::kCells);
-
-// A hash of the cells. Each block of 256 cells, one byte each and every byte
-// 0 or 1, folds into 256 bits without loss, which go into four
-// multiply-xorshift chains: one step of a chain is a bijection, so boards that
-// differ in one block always hash differently.
-ALWAYS_INLINE uint64_t HashCellsWith(const uint8_t* cells) {
+// A hash of the board's size and cells. Each block of 64 x 4 cells, one
+// vector of the board's plane, goes into four multiply-xorshift chains: one
+// step of a chain is a bijection, so boards of one size that differ in one
+// block always hash differently.
+ALWAYS_INLINE uint64_t HashCellsWith(const LifeField& board) {
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    Bytes chains = {1, 2, 3, 4};
-    for (int block = 0; block < kHashedBlocks; ++block) {
-        Bytes bits{};
-        for (int i = 0; i < 8; ++i) {
-            Bytes part;
-            std::memcpy(&part, cells + 256 * block + 32 * i, sizeof part);
-            bits |= part << i;
+    const PlaneLayout& layout = board.Layout();
+    Words chains = {1, 2, 3, static_cast<uint64_t>(layout.width) << 32 | static_cast<uint32_t>(layout.height)};
+    for (int w = 0; w < layout.words; ++w) {
+        const uint64_t* column = board.Plane() + layout.Index(w, 1);
+        for (int block = 0; block < layout.blocks; ++block) {
+            Words cells;
+            std::memcpy(&cells, column + 4 * block, sizeof cells);
+            chains = (chains ^ cells) * kMultiplier;
+            chains ^= chains >> 29;
         }
-        chains = (chains ^ bits) * kMultiplier;
-        chains ^= chains >> 29;
     }
     uint64_t h = chains[0] ^ std::rotl(chains[1], 16) ^ std::rotl(chains[2], 32) ^ std::rotl(chains[3], 48);
     h ^= h >> 33;
@@ -40,19 +36,19 @@ ALWAYS_INLINE uint64_t HashCellsWith(const uint8_t* cells) {
     return h;
 }
 
-uint64_t HashCellsBaseline(const uint8_t* cells) { return HashCellsWith(cells); }
+uint64_t HashCellsBaseline(const LifeField& board) { return HashCellsWith(board); }
 
 #ifdef PETRISSO_HAVE_AVX2_PATH
-PETRISSO_AVX2 uint64_t HashCellsAvx2(const uint8_t* cells) { return HashCellsWith(cells); }
+PETRISSO_AVX2 uint64_t HashCellsAvx2(const LifeField& board) { return HashCellsWith(board); }
 #endif
 
 uint64_t hashMask = ~uint64_t{0};
 
 uint64_t HashCells(const LifeField& board) {
 #ifdef PETRISSO_HAVE_AVX2_PATH
-    if (generation_detail::UsesAvx2()) return HashCellsAvx2(board.cells) & hashMask;
+    if (generation_detail::UsesAvx2()) return HashCellsAvx2(board) & hashMask;
 #endif
-    return HashCellsBaseline(board.cells) & hashMask;
+    return HashCellsBaseline(board) & hashMask;
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 // it over; the same tick again is taken as the same board, as when a run
 // stops and starts again without an edit.
 //
-// Each board costs one hash of its cells, about a microsecond; a repeat of
-// the hash is confirmed by comparing whole boards, rebuilding the earlier one
-// from a stored board by at most 1,023 generations. Memory stays at about
-// 200 kB, whatever the length of the run.
+// Each board costs one hash of its cells, one pass over its bit-packed
+// words; a repeat of the hash is confirmed by comparing whole boards,
+// rebuilding the earlier one from a stored board by at most 1,023
+// generations. Memory stays at six boards' cells and 40 kB, whatever the
+// length of the run: about 110 kB for the classic board, 13 MB for a
+// 4096 x 4096 one.
 
 #include "board/LifeField.h"
 

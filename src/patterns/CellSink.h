@@ -56,12 +56,12 @@ public:
         const int64_t row = y + kBoardOriginY;
         const int64_t first = x + kBoardOriginX;
         const int64_t last = first + count - 1;
-        if (row < 1 || row > LifeField::kHeight) {
+        if (row < 1 || row > m_board.Height()) {
             m_tooBig = true;
             return;
         }
         const int64_t from = std::max<int64_t>(first, 1);
-        const int64_t to = std::min<int64_t>(last, LifeField::kWidth);
+        const int64_t to = std::min<int64_t>(last, m_board.Width());
         if (from != first || to != last) m_tooBig = true;
         for (int64_t column = from; column <= to; ++column)
             m_board.SetCell(static_cast<int>(column), static_cast<int>(row), 1);
@@ -71,11 +71,13 @@ public:
         const int64_t row = y + kBoardOriginY;
         const int64_t first = x + kBoardOriginX;
         // states[onFrom .. onTo) fall on the board.
-        const bool onRow = row >= 1 && row <= LifeField::kHeight;
+        const bool onRow = row >= 1 && row <= m_board.Height();
         const int64_t onFrom = onRow ? std::clamp<int64_t>(1 - first, 0, count) : 0;
-        const int64_t onTo = onRow ? std::clamp<int64_t>(LifeField::kWidth + 1 - first, 0, count) : 0;
+        const int64_t onTo = onRow ? std::clamp<int64_t>(m_board.Width() + 1 - first, 0, count) : 0;
         // Without a branch per cell: a live cell stays live.
-        for (int64_t i = onFrom; i < onTo; ++i) m_board.cells[(first + i) * LifeField::kRows + row] |= states[i];
+        if (onFrom < onTo)
+            m_board.MarkLive(static_cast<int>(first + onFrom), static_cast<int>(row), states + onFrom,
+                             static_cast<int>(onTo - onFrom));
         // The cells off the board only matter for the warning.
         const auto anyLive = [&](int64_t from, int64_t to) {
             for (int64_t i = from; i < to; ++i)

@@ -105,8 +105,8 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
 void WriteLife105(std::ostream& out, const LifeField& board) {
     out.write("#Life 1.05\r\n#N\r\n", 16);
     char line[32];
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
+    for (int y = 1; y <= board.Height(); ++y) {
+        for (int x = 1; x <= board.Width(); ++x) {
             if (board.GetCell(x, y) != 1) continue;
             char* p = std::to_chars(line, line + 12, x - kBoardOriginX).ptr;
             *p++ = ' ';

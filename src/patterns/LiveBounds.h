@@ -4,6 +4,8 @@
 
 #include "board/LifeField.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 struct LiveBounds {
@@ -17,24 +19,20 @@ struct LiveBounds {
     int Height() const { return any ? bottom - top + 1 : 0; }
 };
 
-// Column by column, as the board is stored: each column is searched from
-// its ends for its first and last live cell.
+// Row by row, a word of 64 cells at a time.
 inline LiveBounds LiveBoundsOf(const LifeField& board) {
     LiveBounds box;
-    for (int x = 1; x <= LifeField::kWidth; ++x) {
-        const uint8_t* column = board.cells + x * LifeField::kRows;
-        int top = 1;
-        while (top <= LifeField::kHeight && column[top] == 0) ++top;
-        if (top > LifeField::kHeight) continue;
-        int bottom = LifeField::kHeight;
-        while (column[bottom] == 0) --bottom;
-        if (!box.any) {
-            box = {true, x, top, x, bottom};
-            continue;
+    for (int y = 1; y <= board.Height(); ++y) {
+        for (int w = 0; w < board.RowWords(); ++w) {
+            const uint64_t bits = board.RowWord(w, y);
+            if (bits == 0) continue;
+            const int left = 64 * w + std::countr_zero(bits) + 1;
+            const int right = 64 * w + 64 - std::countl_zero(bits);
+            if (!box.any) box = {true, left, y, right, y};
+            box.left = std::min(box.left, left);
+            box.right = std::max(box.right, right);
+            box.bottom = y;  // rows come in order
         }
-        box.right = x;  // columns come in order
-        if (top < box.top) box.top = top;
-        if (bottom > box.bottom) box.bottom = bottom;
     }
     return box;
 }

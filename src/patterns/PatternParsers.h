@@ -5,6 +5,7 @@
 // Each parser empties the description first and shows its own stopping
 // messages and warnings; the "too big" warning belongs to the board.
 
+#include "board/Dish.h"
 #include "patterns/CellSink.h"
 #include "patterns/ReaderMessages.h"
 
@@ -31,8 +32,8 @@ struct BoardAxis {
     int cells;
     int origin;
 };
-inline constexpr BoardAxis kBoardColumns{LifeField::kWidth, kBoardOriginX};
-inline constexpr BoardAxis kBoardRows{LifeField::kHeight, kBoardOriginY};
+inline constexpr BoardAxis kBoardColumns{Dish{}.width, kBoardOriginX};
+inline constexpr BoardAxis kBoardRows{Dish{}.height, kBoardOriginY};
 
 // The first file column (or row) of a rectangle of size cells placed without
 // a position: -size/2, rounded down, plus shift; moved in by the least amount

@@ -183,7 +183,7 @@ void WritePlaintext(std::ostream& out, const LifeField& board, const std::string
     if (box.any) {
         text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," +
                 std::to_string(box.top - kBoardOriginY) + "\n";
-        char row[LifeField::kWidth + 1];
+        char row[Dish::kMaxSide + 1];
         for (int y = box.top; y <= box.bottom; ++y) {
             int last = box.right;
             while (last >= box.left && board.GetCell(last, y) == 0) --last;

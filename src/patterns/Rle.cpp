@@ -268,7 +268,7 @@ void WriteRle(std::ostream& out, const LifeField& board, std::string_view descri
             ", y = " + std::to_string(box.Height()) + ", rule = B3/S23\n";
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     RleRunWriter runs(out, box.Width(), box.Height());
-    uint8_t row[LifeField::kWidth];
+    uint8_t row[Dish::kMaxSide];
     for (int r = box.top; box.any && r <= box.bottom; ++r) {
         for (int i = 0; i < box.Width(); ++i) row[i] = board.GetCell(box.left + i, r);
         runs.Row(row, box.Width());

@@ -5,7 +5,7 @@
 // integer divisions.
 
 #include "board/BoardCell.h"
-#include "board/LifeField.h"
+#include "board/Dish.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ constexpr int kSmallestCell = 1;
 constexpr int PitchFromSize(int size) { return size + size / 2; }
 
 // The whole board in board pixels.
-constexpr int BoardWidth(int pitch) { return LifeField::kWidth * pitch; }
-constexpr int BoardHeight(int pitch) { return LifeField::kHeight * pitch; }
+constexpr int BoardWidth(int pitch) { return Dish{}.width * pitch; }
+constexpr int BoardHeight(int pitch) { return Dish{}.height * pitch; }
 
 // Top-left board pixel of cell (x, y)'s square; its side is the cell size.
 constexpr int CellLeft(int x, int pitch) { return (x - 1) * pitch; }

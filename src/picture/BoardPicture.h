@@ -29,7 +29,7 @@ struct BoardPicture {
 };
 
 // The whole board at cellSize (kSmallestPictureCell..kLargestPictureCell):
-// 300 x pitch by 200 x pitch pixels, live cells (value 1) in the live
+// width x pitch by height x pitch pixels, live cells (value 1) in the live
 // colour, every other cell in `background`, the gaps in the grid colour. At
 // cell size 1 there are no gaps: one pixel per cell.
 BoardPicture DrawBoardPicture(const LifeField& board, int cellSize,

@@ -27,10 +27,10 @@ void BoardImage::Rebuild(const LifeField& board, QRgb background) {
     const int width = board_geometry::BoardWidth(m_pitch);
     const size_t lineBytes = static_cast<size_t>(width) * 4;
     const int gap = m_pitch - m_size;
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
+    for (int y = 1; y <= Dish{}.height; ++y) {
         uint32_t* first = m_pixels + static_cast<ptrdiff_t>(y - 1) * m_pitch * m_stride;
         uint32_t* p = first;
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
+        for (int x = 1; x <= Dish{}.width; ++x) {
             const QRgb colour = board.GetCell(x, y) == 1 ? board_colours::kLive : background;
             p = std::fill_n(p, m_size, colour);
             p = std::fill_n(p, gap, board_colours::kGrid);
@@ -59,8 +59,8 @@ QRegion BoardImage::TakeChanges(QPoint scroll, const QRect& client) {
 }
 
 void BoardImage::ForgetChanges() {
-    std::fill(std::begin(m_rowFirst), std::end(m_rowFirst), static_cast<int16_t>(LifeField::kWidth + 1));
+    std::fill(std::begin(m_rowFirst), std::end(m_rowFirst), static_cast<int16_t>(Dish{}.width + 1));
     std::fill(std::begin(m_rowLast), std::end(m_rowLast), static_cast<int16_t>(0));
-    m_firstChangedRow = LifeField::kHeight + 1;
+    m_firstChangedRow = Dish{}.height + 1;
     m_lastChangedRow = 0;
 }

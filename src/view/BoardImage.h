@@ -73,8 +73,8 @@ private:
     ptrdiff_t m_stride = 0;  // in pixels
 
     // Per cell row, the first and last changed column (first > last: none).
-    int16_t m_rowFirst[LifeField::kHeight + 1];
-    int16_t m_rowLast[LifeField::kHeight + 1];
+    int16_t m_rowFirst[Dish{}.height + 1];
+    int16_t m_rowLast[Dish{}.height + 1];
     int m_firstChangedRow;
     int m_lastChangedRow;
 };

@@ -161,7 +161,7 @@ void GLView::BeginDrawing() { ++m_batchDepth; }
 
 void GLView::DrawCell(int x, int y, CellInk ink) {
     QRgb colour;
-    if (!LifeField::OnBoard(x, y) || !board_colours::InkColour(ink, m_background, colour)) return;
+    if (!Dish{}.Contains(x, y) || !board_colours::InkColour(ink, m_background, colour)) return;
     m_board.FillCell(x, y, colour);
     // A cell drawn outside any batch reaches the screen like a batch of one.
     if (m_batchDepth == 0) ScheduleFlush();

@@ -9,9 +9,9 @@ PrintLayout ComputePrintLayout(int widthTenthsMm, int heightTenthsMm) {
     PrintLayout layout{};
     layout.W = std::max(widthTenthsMm, 0);
     layout.H = std::max(heightTenthsMm, 0);
-    layout.s = std::min(layout.W / LifeField::kWidth, layout.H / LifeField::kHeight);
+    layout.s = std::min(layout.W / Dish{}.width, layout.H / Dish{}.height);
     layout.d = 2 * layout.s / 3;
-    layout.leftOffset = (layout.W - LifeField::kWidth * layout.s) / 2;
+    layout.leftOffset = (layout.W - Dish{}.width * layout.s) / 2;
     return layout;
 }
 
@@ -31,8 +31,8 @@ void DrawPrintPage(QPainter& painter, const LifeField& board, const PrintLayout&
     // Live cells: a d x d square in the top-left corner of each s x s slot.
     if (d > 0) {
         const QColor black(0, 0, 0);
-        for (int y = 1; y <= LifeField::kHeight; ++y)
-            for (int x = 1; x <= LifeField::kWidth; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y)
+            for (int x = 1; x <= Dish{}.width; ++x)
                 if (board.GetCell(x, y) == 1)
                     painter.fillRect(QRectF((x - 1) * s, (y - 1) * s, d, d), black);
     }

@@ -128,7 +128,7 @@ TEST_F(ClipboardTest, CopyBoardPutsTheBoardThereToReadBackInPlace) {
         void Show(const std::string&) override {}
     } quiet;
     EXPECT_EQ(ReadPattern(in, "", *back, description, quiet), ReadOutcome::Complete);
-    EXPECT_EQ(std::memcmp(back->cells, Doc().Board().cells, sizeof back->cells), 0);
+    EXPECT_TRUE(back->SameCells(Doc().Board()));
 }
 
 TEST_F(ClipboardTest, PasteAndCopyBoardWorkDuringARunCopyBrushOnlyInBrushEdit) {

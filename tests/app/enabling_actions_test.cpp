@@ -107,7 +107,7 @@ const Rule kRules[] = {
 };
 
 bool SameBrush(const Brush& a, const Brush& b) { return std::memcmp(&a, &b, sizeof(Brush)) == 0; }
-bool SameBoard(const LifeField& a, const LifeField& b) { return std::memcmp(&a, &b, sizeof(LifeField)) == 0; }
+bool SameBoard(const LifeField& a, const LifeField& b) { return a.tick == b.tick && a.SameCells(b); }
 
 class EnablingActionsTest : public AppTest {
 protected:

@@ -63,7 +63,7 @@ TEST_F(HardeningTest, FilesThatCannotBeReadChangeNothing) {
         EXPECT_FALSE(opened);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], QStringLiteral("Cannot open file!\n\nCannot open \"%1\": %2").arg(Path(c.name), c.reason));
-        EXPECT_EQ(std::memcmp(Doc().Board().cells, board.cells, sizeof board.cells), 0);
+        EXPECT_TRUE(Doc().Board().SameCells(board));
         EXPECT_EQ(Frame().windowTitle(), QStringLiteral("kept.lif - Petrisso"));
         EXPECT_EQ(App().RecentFiles(), QStringList{Path("kept.lif")});
     }

@@ -26,7 +26,7 @@
 namespace {
 
 bool SameCells(const LifeField& a, const LifeField& b) {
-    return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+    return a.SameCells(b);
 }
 
 void LiteralSteps(LifeField& board, int generations) {

@@ -90,8 +90,8 @@ TEST_F(CliFormats, FormatOptionChoosesTheFormatWhateverTheName) {
 TEST_F(CliFormats, BoardsSurviveEveryFormat) {
     std::mt19937 random(3);
     LifeField board;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board.SetCell(x, y, random() % 2);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) board.SetCell(x, y, random() % 2);
     std::ostringstream text;
     WriteLife105(text, board);
     Put(PathOf("start.lif"), text.str());

@@ -234,6 +234,6 @@ TEST(BrushPresets, PatternsBehaveAsTheirNamesSay) {
         auto expected = std::make_unique<LifeField>();
         for (int x = 0; x < b->width; ++x)
             for (int y = 0; y < b->height; ++y) expected->SetCell(50 + c.dx + x, 50 + c.dy + y, b->GetCell(x, y));
-        EXPECT_EQ(std::memcmp(board->cells, expected->cells, sizeof board->cells), 0);
+        EXPECT_TRUE(board->SameCells(*expected));
     }
 }

@@ -17,7 +17,7 @@ namespace {
 using Cells = std::set<std::pair<int, int>>;
 
 bool SameBoard(const LifeField& a, const LifeField& b) {
-    return a.tick == b.tick && std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+    return a.tick == b.tick && a.SameCells(b);
 }
 
 class EditTest : public testing::Test {
@@ -30,24 +30,24 @@ protected:
     // Every cell of the screen whose state differs from the board.
     Cells ScreenDiff() const {
         Cells d;
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y)
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y)
                 if (drawer.At(x, y) != InkOfCell(doc.GetCell(x, y))) d.insert({x, y});
         return d;
     }
 
     Cells Markers() const {
         Cells d;
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y)
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y)
                 if (drawer.At(x, y) == CellInk::Marker) d.insert({x, y});
         return d;
     }
 
     Cells LiveCells() const {
         Cells d;
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y)
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y)
                 if (doc.GetCell(x, y)) d.insert({x, y});
         return d;
     }
@@ -467,8 +467,8 @@ TEST(EditControllerStart, StartsInFreehandWithItsText) {
     EXPECT_EQ(ed->ModeText(), "Freehand Edit");
     EXPECT_FALSE(ed->IsBrushStored());
     EXPECT_EQ(ed->GetBrush().width, 0);
-    EXPECT_TRUE(LifeField::OnBoard(ed->CellA().x, ed->CellA().y));
-    EXPECT_TRUE(LifeField::OnBoard(ed->CellB().x, ed->CellB().y));
+    EXPECT_TRUE(Dish{}.Contains(ed->CellA().x, ed->CellA().y));
+    EXPECT_TRUE(Dish{}.Contains(ed->CellB().x, ed->CellB().y));
 }
 
 // --- brush commands ---------------------------------------------------------

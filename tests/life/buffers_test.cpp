@@ -140,7 +140,7 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
     uint32_t seed = 1;
     const auto values = [](uint32_t state) {
         std::vector<int> v;
-        for (int i = 0; i < LifeField::kWidth * LifeField::kHeight; ++i) {
+        for (int i = 0; i < Dish{}.width * Dish{}.height; ++i) {
             state = state * 214013u + 2531011u;
             v.push_back(static_cast<int>((state >> 16) & 0x7FFF));
         }
@@ -156,8 +156,8 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
         doc.RandomFill(percent);
         const int threshold = percent * 32767 / 100;
         int expected = 0, wrong = 0;
-        for (int i = 0; i < LifeField::kWidth * LifeField::kHeight; ++i) {
-            const int x = 1 + i % LifeField::kWidth, y = 1 + i / LifeField::kWidth;
+        for (int i = 0; i < Dish{}.width * Dish{}.height; ++i) {
+            const int x = 1 + i % Dish{}.width, y = 1 + i / Dish{}.width;
             const int live = r[i] < threshold ? 1 : 0;
             expected += live;
             wrong += doc.GetCell(x, y) != live;
@@ -167,7 +167,7 @@ TEST_F(Buffers, RandomFillsLiveExactlyBelowTheThreshold) {
         EXPECT_EQ(CountLive(doc.Board()), expected);
         if (percent == 100) {
             EXPECT_EQ(CountLive(doc.Board()),
-                      LifeField::kWidth * LifeField::kHeight - std::count(r.begin(), r.end(), 32767));
+                      Dish{}.width * Dish{}.height - std::count(r.begin(), r.end(), 32767));
         }
     }
     EXPECT_GT(thresholdsMet, 1);

@@ -342,8 +342,8 @@ void ReferenceSteps(LifeField& board, uint64_t generations) {
 
 TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce) {
     std::mt19937 rng(21);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) doc.SetCell(x, y, rng() % 100 < 40);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) doc.SetCell(x, y, rng() % 100 < 40);
     doc.SetTick(7);
     const LifeField before = doc.Board();
     LifeField expected = before;
@@ -362,8 +362,8 @@ TEST_F(Evolution, JumpAheadGivesTheLiteralStepsBoardAndDrawsOnlyWhatDiffersOnce)
     // No generation of its own was drawn or pumped: the cells that differ
     // from the board before, each once in its new state, in one batch.
     std::vector<PaintedCell> differing;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y)
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y)
             if (expected.GetCell(x, y) != before.GetCell(x, y))
                 differing.push_back({x, y, InkOfCell(expected.GetCell(x, y))});
     ASSERT_GT(differing.size(), 1000u);

@@ -40,9 +40,9 @@ protected:
             ASSERT_EQ(fast->tick, slow->tick);
             ASSERT_EQ(fastReports.size(), slowReports.size());
             ASSERT_TRUE(fastReports == slowReports);
-            ASSERT_EQ(std::memcmp(fast->cells, slow->cells, sizeof fast->cells), 0);
+            ASSERT_TRUE(fast->SameCells(*slow));
             for (int i = 0; i < edits; ++i) {
-                const int x = 1 + int(rng() % LifeField::kWidth), y = 1 + int(rng() % LifeField::kHeight);
+                const int x = 1 + int(rng() % Dish{}.width), y = 1 + int(rng() % Dish{}.height);
                 const uint8_t v = fast->GetCell(x, y) ^ 1;
                 fast->SetCell(x, y, v);
                 slow->SetCell(x, y, v);
@@ -64,8 +64,8 @@ TEST_P(GenerationDiff, RandomBoardsOfEveryDensity) {
         SCOPED_TRACE(testing::Message() << "density " << density << "%");
         board->Clear();
         board->tick = density;
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, Chance(density));
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y) board->SetCell(x, y, Chance(density));
         Compare(*board, 120, density % 20 == 0 ? 0 : 40);
     }
 }
@@ -76,10 +76,10 @@ TEST_P(GenerationDiff, BoardsCrowdedAtTheEdges) {
     for (int depth = 1; depth <= 4; ++depth) {
         SCOPED_TRACE(testing::Message() << "edge depth " << depth);
         board->Clear();
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            for (int y = 1; y <= LifeField::kHeight; ++y) {
-                const bool edge = x <= depth || y <= depth || x > LifeField::kWidth - depth ||
-                                  y > LifeField::kHeight - depth;
+        for (int x = 1; x <= Dish{}.width; ++x) {
+            for (int y = 1; y <= Dish{}.height; ++y) {
+                const bool edge = x <= depth || y <= depth || x > Dish{}.width - depth ||
+                                  y > Dish{}.height - depth;
                 board->SetCell(x, y, Chance(edge ? 60 : 3));
             }
         }

@@ -37,8 +37,8 @@ void FillAgar(LifeField& board) {
 
 int Population(const LifeField& board) {
     int n = 0;
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        for (int y = 0; y < LifeField::kRows; ++y) n += board.GetCell(x, y);
+    for (int x = 0; x < (Dish{}.width + 2); ++x)
+        for (int y = 0; y < (Dish{}.height + 2); ++y) n += board.GetCell(x, y);
     return n;
 }
 
@@ -77,7 +77,7 @@ TEST(ComputeGeneration, StillLifesReportNothingAndCountTheTick) {
             EXPECT_TRUE(Step(*board).empty());
             EXPECT_EQ(board->tick, 41 + generation);
         }
-        EXPECT_EQ(std::memcmp(board->cells, before->cells, sizeof board->cells), 0);
+        EXPECT_TRUE(board->SameCells(*before));
     }
     auto agar = std::make_unique<LifeField>();
     FillAgar(*agar);
@@ -151,8 +151,8 @@ TEST(ComputeGeneration, RPentominoPopulations) {
 // and random boards leave the border dead and every cell 0 or 1.
 TEST(ComputeGeneration, BorderStaysDeadAndCellsStayBinary) {
     auto board = std::make_unique<LifeField>();
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, 1);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) board->SetCell(x, y, 1);
     const std::vector<Report> reports = Step(*board);
     EXPECT_EQ(reports.size(), 60000u - 4);
     EXPECT_EQ(Population(*board), 4);
@@ -161,18 +161,18 @@ TEST(ComputeGeneration, BorderStaysDeadAndCellsStayBinary) {
     uint32_t seed = 12345;
     for (int round = 0; round < 4; ++round) {
         board->Clear();
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            for (int y = 1; y <= LifeField::kHeight; ++y) {
+        for (int x = 1; x <= Dish{}.width; ++x) {
+            for (int y = 1; y <= Dish{}.height; ++y) {
                 seed = seed * 1664525 + 1013904223;
                 board->SetCell(x, y, (seed >> 16) % 3 == 0);
             }
         }
         for (int generation = 0; generation < 5; ++generation) Step(*board);
-        for (int x = 0; x < LifeField::kColumns; ++x) {
-            for (int y = 0; y < LifeField::kRows; ++y) {
+        for (int x = 0; x < (Dish{}.width + 2); ++x) {
+            for (int y = 0; y < (Dish{}.height + 2); ++y) {
                 const uint8_t cell = board->GetCell(x, y);
                 ASSERT_LE(cell, 1) << x << "," << y;
-                if (!LifeField::OnBoard(x, y)) {
+                if (!Dish{}.Contains(x, y)) {
                     ASSERT_EQ(cell, 0) << x << "," << y;
                 }
             }

@@ -28,8 +28,8 @@ void Step(LifeField& board, int generations) {
 std::unique_ptr<LifeField> Soup(int density, unsigned seed) {
     auto board = std::make_unique<LifeField>();
     std::mt19937 rng(seed);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, int(rng() % 100) < density);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) board->SetCell(x, y, int(rng() % 100) < density);
     return board;
 }
 

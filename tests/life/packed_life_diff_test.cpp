@@ -41,7 +41,7 @@ protected:
             ASSERT_EQ(packed->Population(), CountLive(*slow));
             if (!storeAndEdit) continue;
             for (int i = 0; i < edits; ++i) {
-                const int x = Coordinate(LifeField::kWidth), y = Coordinate(LifeField::kHeight);
+                const int x = Coordinate(Dish{}.width), y = Coordinate(Dish{}.height);
                 const uint8_t v = stored->GetCell(x, y) ^ 1;
                 stored->SetCell(x, y, v);
                 slow->SetCell(x, y, v);
@@ -58,10 +58,10 @@ protected:
 
     void Fill(int density, int edgeDepth = 0, int edgeDensity = 0) {
         board->Clear();
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            for (int y = 1; y <= LifeField::kHeight; ++y) {
-                const bool edge = x <= edgeDepth || y <= edgeDepth || x > LifeField::kWidth - edgeDepth ||
-                                  y > LifeField::kHeight - edgeDepth;
+        for (int x = 1; x <= Dish{}.width; ++x) {
+            for (int y = 1; y <= Dish{}.height; ++y) {
+                const bool edge = x <= edgeDepth || y <= edgeDepth || x > Dish{}.width - edgeDepth ||
+                                  y > Dish{}.height - edgeDepth;
                 board->SetCell(x, y, int(rng() % 100) < (edge ? edgeDensity : density));
             }
         }

@@ -2,7 +2,8 @@
 // search by the literal step that keeps every board, on still lifes,
 // oscillators of period 3 and 15, a glider that ends as a block at the edge,
 // an empty board, the R-pentomino (also with an oscillator of period 15, its
-// repeat spanning two of the detector's checkpoints) and a soup.
+// repeat spanning two of the detector's checkpoints), a soup, and boards of
+// other sizes, edges and rules.
 
 #include "life/SettleDetector.h"
 #include "life/SettleSearch.h"
@@ -79,6 +80,27 @@ std::vector<Case> Cases() {
     for (int x = 131; x <= 170; ++x)
         for (int y = 81; y <= 120; ++y) soup.SetCell(x, y, rng() & 1);
     cases.push_back({"soup", soup, 5000});
+
+    // Other dishes: a glider that comes back after crossing a torus, a
+    // still life grown under Life without Death, a region of dead cells
+    // that blinks under B0, a HighLife soup on a torus.
+    LifeField torus(Dish{24, 20, Edges::Wrap});
+    AddCells(torus, 22, 18, {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}});
+    cases.push_back({"glider on a 24 x 20 torus, period 480", torus, 500});
+
+    LifeField grown(Dish{40, 30, Edges::Walls, *ParseRule("B3/S012345678")});
+    AddCells(grown, 20, 15, {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}});
+    cases.push_back({"R-pentomino under Life without Death", grown, 200});
+
+    LifeField blinking(Dish{33, 17, Edges::Walls, *ParseRule("B01/S3")});
+    AddCells(blinking, 10, 10, {{0, 0}, {1, 0}, {2, 0}});
+    cases.push_back({"B0 without S8 on walls", blinking, 100});
+
+    LifeField highLife(Dish{70, 65, Edges::Wrap, *ParseRule("B36/S23")});
+    std::mt19937 highLifeRng(11);
+    for (int x = 21; x <= 50; ++x)
+        for (int y = 21; y <= 50; ++y) highLife.SetCell(x, y, highLifeRng() & 1);
+    cases.push_back({"HighLife soup on a 70 x 65 torus", highLife, 5000});
     return cases;
 }
 

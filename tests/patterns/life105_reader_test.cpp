@@ -37,7 +37,7 @@ ReadResult Read(const std::string& file, std::string description = "left over") 
     RecordingMessages messages;
     const ReadOutcome outcome = ReadLife105(in, board, description, messages);
     EXPECT_TRUE(BorderIsDead(board));
-    EXPECT_TRUE(OnlyZeroOrOne(board));
+    EXPECT_TRUE(NothingOffTheBoard(board));
     return {outcome, LiveCells(board), description, messages.shown};
 }
 

@@ -45,8 +45,8 @@ TEST(Life105Writer, WritesExactFormat) {
 
 TEST(Life105Writer, IgnoresTheBorder) {
     LifeField board;
-    for (int x = 0; x < LifeField::kColumns; ++x) board.SetCell(x, 0, 1);
-    for (int y = 0; y < LifeField::kRows; ++y) board.SetCell(301, y, 1);
+    for (int x = 0; x < (Dish{}.width + 2); ++x) board.SetCell(x, 0, 1);
+    for (int y = 0; y < (Dish{}.height + 2); ++y) board.SetCell(301, y, 1);
     EXPECT_EQ(Written(board), "#Life 1.05\r\n#N\r\n");
 }
 
@@ -54,8 +54,8 @@ TEST(Life105Writer, RoundTripKeepsEveryCell) {
     std::mt19937 random(7);
     for (int percent : {3, 50, 100}) {
         LifeField board;
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y)
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y)
                 if (static_cast<int>(random() % 100) < percent) board.SetCell(x, y, 1);
         board.tick = 17;
 
@@ -67,8 +67,9 @@ TEST(Life105Writer, RoundTripKeepsEveryCell) {
         EXPECT_TRUE(messages.shown.empty()) << percent;
         EXPECT_EQ(description, "") << percent;
         EXPECT_EQ(back.tick, 0);
-        for (int i = 0; i < LifeField::kCells; ++i)
-            ASSERT_EQ(back.cells[i], board.cells[i]) << percent << "% cell index " << i;
+        for (int x = 0; x <= back.Width() + 1; ++x)
+            for (int y = 0; y <= back.Height() + 1; ++y)
+                ASSERT_EQ(back.GetCell(x, y), board.GetCell(x, y)) << percent << "% cell " << x << "," << y;
     }
 }
 

@@ -264,8 +264,9 @@ TEST(PatternFormats, EveryWriterRoundTrips) {
                 RecordingMessages messages;
                 const ReadOutcome outcome = ReadPattern(in, readPath, back, description, messages);
                 const std::string what = path + " of " + b.name + " read as \"" + readPath + "\"";
-                for (int i = 0; i < LifeField::kCells; ++i)
-                    ASSERT_EQ(back.cells[i], b.board.cells[i]) << what << ", cell index " << i;
+                for (int x = 0; x <= back.Width() + 1; ++x)
+                    for (int y = 0; y <= back.Height() + 1; ++y)
+                        ASSERT_EQ(back.GetCell(x, y), b.board.GetCell(x, y)) << what << ", cell " << x << "," << y;
                 if (format == SaveFormat::Life105 && LiveCells(b.board).empty()) {
                     // As ever, an empty Life 1.05 board reads back as "Nothing here!".
                     EXPECT_EQ(messages.shown, std::vector<std::string>{kNothingHere}) << what;

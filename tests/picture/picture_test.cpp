@@ -68,8 +68,8 @@ TEST(BoardPicture, SquaresGapsAndColoursAtEveryCellSize) {
 TEST(BoardPicture, EveryPixelBelongsToItsCellOrToTheGrid) {
     auto board = std::make_unique<LifeField>();
     std::mt19937 rng(7);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, rng() % 2);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) board->SetCell(x, y, rng() % 2);
     for (const int size : {1, 2, 3, 4, 8}) {
         SCOPED_TRACE(size);
         const int pitch = board_geometry::PitchFromSize(size);
@@ -90,8 +90,8 @@ TEST(BoardPicture, EveryPixelBelongsToItsCellOrToTheGrid) {
 TEST(PngFile, QtReadsBackEveryPixelAndTheSize) {
     auto board = std::make_unique<LifeField>();
     std::mt19937 rng(11);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) board->SetCell(x, y, rng() % 3 == 0);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) board->SetCell(x, y, rng() % 3 == 0);
     for (const int size : {1, 4}) {
         SCOPED_TRACE(size);
         // A background whose red, green and blue all differ, as no colour of

@@ -259,8 +259,8 @@ TEST(BoardView, BatchedCellsReachTheScreenTogetherAtTheEnd) {
 TEST(BoardView, GenerationsOnScreenMatchAFullRepaint) {
     ViewHarness h(QSize(700, 500));
     std::mt19937 random(7);
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) h.doc.SetCell(x, y, random() % 2);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) h.doc.SetCell(x, y, random() % 2);
     struct Case { int size; QPoint scroll; };
     const Case cases[] = {{4, {123, 77}}, {8, {1901, 1333}}, {2, {5, 100}}, {1, {0, 0}}};
     for (const Case& c : cases) {
@@ -304,7 +304,7 @@ TEST(BoardView, MouseDragsInFreehandWriteTheBoard) {
     for (QPoint p : outside) {
         QTest::mouseMove(vp, p);
         const BoardCell c = h.view->PointToCell(p);  // on the board, had it been seen
-        ASSERT_TRUE(LifeField::OnBoard(c.x, c.y));
+        ASSERT_TRUE(Dish{}.Contains(c.x, c.y));
         EXPECT_EQ(h.doc.GetCell(c.x, c.y), 0) << p.x() << "," << p.y();
     }
     // Back over the view the drag is seen again.

@@ -47,8 +47,8 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 
 inline int LiveCells(const LifeField& f) {
     int n = 0;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y) n += f.GetCell(x, y);
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y) n += f.GetCell(x, y);
     return n;
 }
 

@@ -53,7 +53,7 @@ public:
     void DrawCell(int x, int y, CellInk ink) override {
         if (depth == 0) ++outsideBatches;
         calls.push_back({x, y, ink});
-        if (!LifeField::OnBoard(x, y)) {
+        if (!Dish{}.Contains(x, y)) {
             ++offBoard;
             return;
         }
@@ -67,8 +67,8 @@ public:
 
     // What a full repaint of this board would show.
     void ShowBoard(const LifeField& board) {
-        for (int x = 1; x <= LifeField::kWidth; ++x)
-            for (int y = 1; y <= LifeField::kHeight; ++y) screen[x][y] = InkOfCell(board.GetCell(x, y));
+        for (int x = 1; x <= Dish{}.width; ++x)
+            for (int y = 1; y <= Dish{}.height; ++y) screen[x][y] = InkOfCell(board.GetCell(x, y));
     }
 
     CellInk At(int x, int y) const { return screen[x][y]; }
@@ -78,7 +78,7 @@ public:
     int depth = 0;           // batches open now
     int batches = 0;         // outermost batches closed
     int outsideBatches = 0;  // cells drawn outside any batch
-    CellInk screen[LifeField::kColumns][LifeField::kRows] = {};  // CellInk::Background
+    CellInk screen[(Dish{}.width + 2)][(Dish{}.height + 2)] = {};  // CellInk::Background
 };
 
 // A brush from picture rows ('X' live); the size is that of the picture.

@@ -11,25 +11,28 @@
 
 inline int CountLive(const LifeField& b) {
     int n = 0;
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        for (int y = 0; y < LifeField::kRows; ++y) n += b.GetCell(x, y) != 0;
+    for (int x = 0; x <= b.Width() + 1; ++x)
+        for (int y = 0; y <= b.Height() + 1; ++y) n += b.GetCell(x, y) != 0;
     return n;
 }
 
 inline bool BorderDead(const LifeField& b) {
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        if (b.GetCell(x, 0) || b.GetCell(x, LifeField::kRows - 1)) return false;
-    for (int y = 0; y < LifeField::kRows; ++y)
-        if (b.GetCell(0, y) || b.GetCell(LifeField::kColumns - 1, y)) return false;
+    for (int x = 0; x <= b.Width() + 1; ++x)
+        if (b.GetCell(x, 0) || b.GetCell(x, b.Height() + 1)) return false;
+    for (int y = 0; y <= b.Height() + 1; ++y)
+        if (b.GetCell(0, y) || b.GetCell(b.Width() + 1, y)) return false;
     return true;
 }
 
-// Same tick and same cells, border included; names the first difference.
+// Same dish, same tick and same cells, border included; names the first
+// difference.
 inline ::testing::AssertionResult SameBoard(const LifeField& a, const LifeField& b) {
+    if (!(a.GetDish() == b.GetDish()))
+        return ::testing::AssertionFailure() << DescribeDish(a.GetDish()) << " vs " << DescribeDish(b.GetDish());
     if (a.tick != b.tick)
         return ::testing::AssertionFailure() << "tick " << a.tick << " vs " << b.tick;
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        for (int y = 0; y < LifeField::kRows; ++y)
+    for (int x = 0; x <= a.Width() + 1; ++x)
+        for (int y = 0; y <= a.Height() + 1; ++y)
             if (a.GetCell(x, y) != b.GetCell(x, y))
                 return ::testing::AssertionFailure()
                        << "cell (" << x << ", " << y << ") " << int(a.GetCell(x, y)) << " vs "

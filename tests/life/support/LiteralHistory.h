@@ -16,10 +16,10 @@
 
 // The playable cells, eight to a byte.
 inline std::string CellsOf(const LifeField& board) {
-    std::string cells(LifeField::kWidth * LifeField::kHeight / 8, '\0');
+    std::string cells((board.Width() * board.Height() + 7) / 8, '\0');
     int i = 0;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
+    for (int x = 1; x <= board.Width(); ++x)
+        for (int y = 1; y <= board.Height(); ++y, ++i) cells[i / 8] |= char(board.GetCell(x, y) << i % 8);
     return cells;
 }
 

@@ -1,41 +1,51 @@
 #pragma once
 // The literal two-pass generation step: clear the counts, count the
-// neighbours of every live cell, then update every cell in row order.
-// Slow and obviously right; the fast step is checked against it.
+// neighbours of every live cell, then update every cell in row order by the
+// dish's rule. On a torus a neighbour beyond an edge is the cell on the
+// opposite edge; inside walls it is a border cell, counted but never updated.
+// Slow and obviously right; the fast steps are checked against it.
 
-#include "life/Generation.h"
 #include "board/LifeField.h"
 
 #include <cstdint>
+#include <vector>
 
 template <class CellChanged>
 void ReferenceComputeGeneration(LifeField& board, CellChanged&& cellChanged) {
-    constexpr int R = LifeField::kRows;
-    // The neighbour counts, laid out like the board's cells.
-    static thread_local int8_t n[LifeField::kCells];
-    for (int i = 0; i < LifeField::kCells; ++i) n[i] = 0;
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            if (board.cells[x * R + y] == 1) {
-                const int c = x * R + y;
-                ++n[c - R - 1]; ++n[c - R]; ++n[c - R + 1];
-                ++n[c - 1];                 ++n[c + 1];
-                ++n[c + R - 1]; ++n[c + R]; ++n[c + R + 1];
+    const Dish& dish = board.GetDish();
+    const int columns = dish.width + 2;
+    const auto at = [columns](int x, int y) { return static_cast<std::size_t>(y) * columns + x; };
+    // The cells and their neighbour counts, x 0..width + 1, y 0..height + 1,
+    // row by row.
+    static thread_local std::vector<uint8_t> cells;
+    static thread_local std::vector<int8_t> n;
+    cells.assign(at(0, dish.height + 2), 0);
+    n.assign(cells.size(), 0);
+    for (int y = 1; y <= dish.height; ++y)
+        for (int x = 1; x <= dish.width; ++x) cells[at(x, y)] = board.GetCell(x, y);
+    for (int y = 1; y <= dish.height; ++y) {
+        for (int x = 1; x <= dish.width; ++x) {
+            if (cells[at(x, y)] != 1) continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx == 0 && dy == 0) continue;
+                    int nx = x + dx, ny = y + dy;
+                    if (dish.edges == Edges::Wrap) {
+                        nx = nx == 0 ? dish.width : nx == dish.width + 1 ? 1 : nx;
+                        ny = ny == 0 ? dish.height : ny == dish.height + 1 ? 1 : ny;
+                    }
+                    ++n[at(nx, ny)];
+                }
             }
         }
     }
-    for (int y = 1; y <= LifeField::kHeight; ++y) {
-        for (int x = 1; x <= LifeField::kWidth; ++x) {
-            const int c = x * R + y;
-            const int k = n[c];
-            if (k < 2 || k > 3) {
-                if (board.cells[c]) {
-                    cellChanged(x, y, uint8_t{0});
-                    board.cells[c] = 0;
-                }
-            } else if (k == 3 && !board.cells[c]) {
-                cellChanged(x, y, uint8_t{1});
-                board.cells[c] = 1;
+    for (int y = 1; y <= dish.height; ++y) {
+        for (int x = 1; x <= dish.width; ++x) {
+            const uint8_t live = cells[at(x, y)];
+            const uint8_t next = ((live ? dish.rule.survival : dish.rule.birth) >> n[at(x, y)]) & 1;
+            if (next != live) {
+                cellChanged(x, y, next);
+                board.SetCell(x, y, next);
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "patterns/ReaderMessages.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <streambuf>
@@ -27,8 +29,8 @@ using Cells = std::vector<Cell>;
 // Live cells in row order, then column order.
 inline Cells LiveCells(const LifeField& board) {
     Cells cells;
-    for (int y = 1; y <= LifeField::kHeight; ++y)
-        for (int x = 1; x <= LifeField::kWidth; ++x)
+    for (int y = 1; y <= Dish{}.height; ++y)
+        for (int x = 1; x <= Dish{}.width; ++x)
             if (board.GetCell(x, y) != 0) cells.emplace_back(x, y);
     return cells;
 }
@@ -52,15 +54,22 @@ inline Cells Joined(Cells a, const Cells& b) {
 }
 
 inline bool BorderIsDead(const LifeField& board) {
-    for (int x = 0; x < LifeField::kColumns; ++x)
-        if (board.GetCell(x, 0) != 0 || board.GetCell(x, LifeField::kRows - 1) != 0) return false;
-    for (int y = 0; y < LifeField::kRows; ++y)
-        if (board.GetCell(0, y) != 0 || board.GetCell(LifeField::kColumns - 1, y) != 0) return false;
+    for (int x = 0; x < (Dish{}.width + 2); ++x)
+        if (board.GetCell(x, 0) != 0 || board.GetCell(x, (Dish{}.height + 2) - 1) != 0) return false;
+    for (int y = 0; y < (Dish{}.height + 2); ++y)
+        if (board.GetCell(0, y) != 0 || board.GetCell((Dish{}.width + 2) - 1, y) != 0) return false;
     return true;
 }
 
-inline bool OnlyZeroOrOne(const LifeField& board) {
-    return std::all_of(std::begin(board.cells), std::end(board.cells), [](uint8_t c) { return c <= 1; });
+// The board's storage holds its live cells and nothing else: no bit beyond
+// its width, above or below it.
+inline bool NothingOffTheBoard(const LifeField& board) {
+    const PlaneLayout& layout = board.Layout();
+    int stored = 0, onBoard = 0;
+    for (std::size_t i = 0; i < layout.Size(); ++i) stored += std::popcount(board.Plane()[i]);
+    for (int x = 1; x <= board.Width(); ++x)
+        for (int y = 1; y <= board.Height(); ++y) onBoard += board.GetCell(x, y);
+    return stored == onBoard;
 }
 
 inline LifeField BoardWithCells(const Cells& cells) {
@@ -73,8 +82,8 @@ inline LifeField BoardWithCells(const Cells& cells) {
 inline LifeField RandomBoard(uint32_t seed, int percent) {
     std::mt19937 random(seed);
     LifeField board;
-    for (int x = 1; x <= LifeField::kWidth; ++x)
-        for (int y = 1; y <= LifeField::kHeight; ++y)
+    for (int x = 1; x <= Dish{}.width; ++x)
+        for (int y = 1; y <= Dish{}.height; ++y)
             if (static_cast<int>(random() % 100) < percent) board.SetCell(x, y, 1);
     return board;
 }

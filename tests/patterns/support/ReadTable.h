@@ -40,7 +40,7 @@ inline void ExpectRead(PatternReader read, const ReadCase& c) {
     EXPECT_EQ(LiveCells(board), Sorted(c.cells));
     EXPECT_EQ(description, c.description);
     EXPECT_TRUE(BorderIsDead(board));
-    EXPECT_TRUE(OnlyZeroOrOne(board));
+    EXPECT_TRUE(NothingOffTheBoard(board));
     EXPECT_EQ(board.tick, 5);
 }
 
