@@ -6,10 +6,10 @@
 // run happened to cover. The packed board reports nothing and runs one
 // generation per iteration.
 
-#include "life/Generation.h"
-#include "life/PackedLife.h"
+#include "engine/Generation.h"
+#include "engine/PackedLife.h"
 #include "board/LifeField.h"
-#include "life/support/ReferenceGeneration.h"
+#include "engine/support/ReferenceGeneration.h"
 #include "SoupBoard.h"
 
 #include <benchmark/benchmark.h>

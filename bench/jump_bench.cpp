@@ -12,8 +12,8 @@
 #include "board/LifeField.h"
 #include "common/QuietHost.h"
 #include "edit/Presets.h"
-#include "life/GLDoc.h"
-#include "life/JumpAhead.h"
+#include "document/GLDoc.h"
+#include "engine/JumpAhead.h"
 #include "SoupBoard.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 // generation step instead of the fast one, for evolve_compare.sh. Same reader,
 // writer, messages and exit statuses; OUT "-" is standard output.
 
-#include "life/Generation.h"
+#include "engine/Generation.h"
 #include "board/LifeField.h"
-#include "life/support/ReferenceGeneration.h"
-#include "patterns/FileIO.h"
+#include "engine/support/ReferenceGeneration.h"
+#include "fileio/FileIO.h"
 #include "patterns/Life105.h"
 
 #include <cerrno>

@@ -3,9 +3,9 @@
 // first 1,500 generations of a 50 % soup, which settles only at 1932), and
 // petrisso-cli settle's search for the R-pentomino in process.
 
-#include "life/Generation.h"
-#include "life/SettleDetector.h"
-#include "life/SettleSearch.h"
+#include "engine/Generation.h"
+#include "engine/SettleDetector.h"
+#include "engine/SettleSearch.h"
 #include "board/LifeField.h"
 #include "SoupBoard.h"
 

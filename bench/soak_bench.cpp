@@ -18,7 +18,7 @@
 #include "commands/CommandIds.h"
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "app/StatusTexts.h"
 #include "view/PopulationPlot.h"
 #include "edit/EditMode.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "view/GLView.h"
 
 #include <QAbstractEventDispatcher>

@@ -6,8 +6,8 @@
 
 #include "app/CommandTable.h"
 #include "app/LockKeys.h"
-#include "edit/CommandEnabling.h"
-#include "life/PopulationHistory.h"
+#include "commands/CommandEnabling.h"
+#include "engine/PopulationHistory.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -187,6 +187,23 @@ const MenuSpec kMenuBar[] = {
 
 bool IsRecentFileCommand(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
 
+namespace {
+
+// In PresetId order.
+constexpr int kPresetCommands[kPresetCount] = {
+    ID_PRESET_LEFT_GLIDER,      ID_PRESET_RIGHT_GLIDER,      ID_PRESET_LEFT_SPACESHIP, ID_PRESET_RIGHT_SPACESHIP,
+    ID_PRESET_LEFT_GLIDER_GUN,  ID_PRESET_RIGHT_GLIDER_GUN,  ID_PRESET_EATER,
+};
+
+}  // namespace
+
+int PresetCommand(PresetId preset) { return kPresetCommands[preset]; }
+
+PresetId PresetFromCommand(int id) {
+    const auto* found = std::find(std::begin(kPresetCommands), std::end(kPresetCommands), id);
+    return static_cast<PresetId>(found - std::begin(kPresetCommands));
+}
+
 std::span<const CommandSpec> Commands() { return kCommands; }
 
 const CommandSpec* FindCommand(int id) {

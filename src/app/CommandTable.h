@@ -5,6 +5,7 @@
 // are all built from it.
 
 #include "commands/CommandIds.h"
+#include "edit/PresetId.h"
 
 #include <Qt>
 #include <QString>
@@ -75,6 +76,11 @@ constexpr int kRecentFileCount = 4;
 // Whether id opens an entry of the recent-file list (ID_FILE_MRU_FILE1 and
 // the kRecentFileCount - 1 ids after it).
 bool IsRecentFileCommand(int id);
+
+// The toolbar command that loads a preset brush, and the preset a command
+// loads (kPresetCount when it loads none).
+int PresetCommand(PresetId preset);
+PresetId PresetFromCommand(int id);
 
 // The command that a key press stands for, or 0 when it is no accelerator.
 int MatchAccelerator(const QKeyEvent& event);

@@ -1,6 +1,6 @@
 #include "app/ExportPicture.h"
 
-#include "patterns/FileIO.h"
+#include "fileio/FileIO.h"
 #include "picture/PngFile.h"
 
 #include <QFileDialog>

@@ -12,7 +12,7 @@
 #include "app/PatternFileDialog.h"
 #include "app/QtDocHost.h"
 #include "edit/Presets.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "view/GLView.h"
 #include "view/Printing.h"
 
@@ -111,7 +111,7 @@ void GLApp::RegisterCommands() {
     On(ID_BRUSH_RECALL, [&editor] { editor.OnRecall(); });
     for (int p = 0; p < kPresetCount; ++p) {
         const PresetId preset = static_cast<PresetId>(p);
-        On(GetPresetPicture(preset).commandId, [&editor, preset] { editor.OnPreset(preset); });
+        On(PresetCommand(preset), [&editor, preset] { editor.OnPreset(preset); });
     }
     On(ID_VIEW_TINY_CELLS, [&view] { view.SetCellSize(1); });
     On(ID_VIEW_SMALL_CELLS, [&view] { view.SetCellSize(2); });

@@ -1,5 +1,6 @@
 #include "app/Icons.h"
 
+#include "app/CommandTable.h"
 #include "commands/CommandIds.h"
 #include "edit/Presets.h"
 

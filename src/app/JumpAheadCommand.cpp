@@ -2,7 +2,7 @@
 
 #include "app/GLJumpDlg.h"
 #include "app/LateClickGuard.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 
 #include <QLocale>
 #include <QProgressDialog>

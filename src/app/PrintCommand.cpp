@@ -1,6 +1,6 @@
 #include "app/PrintCommand.h"
 
-#include "patterns/FileIO.h"
+#include "fileio/FileIO.h"
 #include "patterns/PatternFormats.h"
 #include "view/Printing.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/GLSpeedDlg.h"
-#include "patterns/ui/Companion.h"
+#include "app/Companion.h"
 #include "view/GLView.h"
 
 #include <QAbstractEventDispatcher>

@@ -8,9 +8,9 @@
 // its CellPainter.)
 
 #include "app/EventPump.h"
-#include "life/DocDesktop.h"
-#include "life/DocReports.h"
-#include "patterns/ui/GLDescDlg.h"
+#include "document/DocDesktop.h"
+#include "document/DocReports.h"
+#include "app/GLDescDlg.h"
 
 #include <QObject>
 #include <QString>

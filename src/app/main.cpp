@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/GLApp.h"
 #include "app/PrintCommand.h"
-#include "patterns/FileIO.h"
+#include "fileio/FileIO.h"
 #include "version/Version.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "cli/BoardFiles.h"
 
 #include "cli/ExitStatus.h"
-#include "patterns/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "cli/EvolveCommand.h"
 
 #include "cli/BoardFiles.h"
-#include "life/JumpAhead.h"
+#include "engine/JumpAhead.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "cli/SettleCommand.h"
 
 #include "cli/BoardFiles.h"
-#include "life/SettleSearch.h"
+#include "engine/SettleSearch.h"
 
 #include <cerrno>
 #include <cinttypes>

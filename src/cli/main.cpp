@@ -4,7 +4,7 @@
 #include "cli/EvolveCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SettleCommand.h"
-#include "patterns/FileIO.h"
+#include "fileio/FileIO.h"
 
 #include <csignal>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "board/LifeField.h"
 #include "edit/Presets.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 
 #include <algorithm>
 #include <cstdlib>

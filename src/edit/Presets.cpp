@@ -1,29 +1,27 @@
 #include "edit/Presets.h"
 
-#include "commands/CommandIds.h"
-
 namespace {
 
 constexpr PresetPicture kPresets[kPresetCount] = {
-    {"Left Glider", ID_PRESET_LEFT_GLIDER, 3, 3,
+    {"Left Glider", 3, 3,
      {".X.",
       "X..",
       "XXX"}},
-    {"Right Glider", ID_PRESET_RIGHT_GLIDER, 3, 3,
+    {"Right Glider", 3, 3,
      {".X.",
       "..X",
       "XXX"}},
-    {"Left Spaceship", ID_PRESET_LEFT_SPACESHIP, 5, 4,
+    {"Left Spaceship", 5, 4,
      {".X...",
       "X....",
       "X...X",
       "XXXX."}},
-    {"Right Spaceship", ID_PRESET_RIGHT_SPACESHIP, 5, 4,
+    {"Right Spaceship", 5, 4,
      {"...X.",
       "....X",
       "X...X",
       ".XXXX"}},
-    {"Left Glider Gun", ID_PRESET_LEFT_GLIDER_GUN, 36, 9,
+    {"Left Glider Gun", 36, 9,
      {"..........X.........................",
       "..........XXXX......................",
       "XX.........XXXX.......X.............",
@@ -33,7 +31,7 @@ constexpr PresetPicture kPresets[kPresetCount] = {
       "..........X........XX...X...........",
       ".....................X.X............",
       "......................X............."}},
-    {"Right Glider Gun", ID_PRESET_RIGHT_GLIDER_GUN, 36, 9,
+    {"Right Glider Gun", 36, 9,
      {".........................X..........",
       "......................XXXX..........",
       ".............X.......XXXX.........XX",
@@ -43,7 +41,7 @@ constexpr PresetPicture kPresets[kPresetCount] = {
       "...........X...XX........X..........",
       "............X.X.....................",
       ".............X......................"}},
-    {"Eater", ID_PRESET_EATER, 4, 4,
+    {"Eater", 4, 4,
      {"..XX",
       "...X",
       "XXX.",
@@ -67,11 +65,4 @@ void BuildPresetBrush(PresetId preset, Brush& brush) {
         }
     }
     brush.BuildFromCells(count, list, p.width, p.height);
-}
-
-PresetId PresetFromCommand(int commandId) {
-    for (int i = 0; i < kPresetCount; ++i) {
-        if (kPresets[i].commandId == commandId) return static_cast<PresetId>(i);
-    }
-    return kPresetCount;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// The seven preset brushes: pictures, sizes, names and the commands that
-// load them, in toolbar order (indexed by PresetId).
+// The seven preset brushes: pictures, sizes and names, in toolbar order
+// (indexed by PresetId).
 
 #include "edit/Brush.h"
 #include "edit/PresetId.h"
 
 struct PresetPicture {
     const char* name;       // the toolbar text, e.g. "Left Glider"
-    int commandId;          // see commands/CommandIds.h
     int width;
     int height;
     const char* rows[9];    // one string per row from the top; 'X' live, '.' dead
@@ -18,6 +17,3 @@ const PresetPicture& GetPresetPicture(PresetId preset);
 
 // Clears the brush and loads the preset's cells and size into it.
 void BuildPresetBrush(PresetId preset, Brush& brush);
-
-// The preset that a command id loads, or kPresetCount when it loads none.
-PresetId PresetFromCommand(int commandId);

@@ -1,6 +1,6 @@
 #include "view/GLView.h"
 
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "picture/BoardGeometry.h"
 
 #include <QGuiApplication>

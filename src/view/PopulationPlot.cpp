@@ -1,6 +1,6 @@
 #include "view/PopulationPlot.h"
 
-#include "life/PopulationHistory.h"
+#include "engine/PopulationHistory.h"
 #include "view/AxisMarks.h"
 
 #include <QPainter>

@@ -3,6 +3,7 @@
 // here as data.
 
 #include "app/CommandTable.h"
+#include "edit/Presets.h"
 #include "support/AppHarness.h"
 
 #include <QKeySequence>
@@ -10,8 +11,10 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -283,6 +286,23 @@ TEST(AcceleratorTable, EachCommandRowIsConsistent) {
     const std::set<int> separators = {4, 8, 11, 15, 26};
     for (int slot = 1; slot <= kToolbarSlots; ++slot)
         EXPECT_EQ(ToolbarCommandAt(slot) == 0, separators.count(slot) == 1) << "slot " << slot;
+}
+
+// Each preset button loads its own preset, named as the button's tool tip.
+TEST(PresetCommands, EachPresetHasItsToolbarCommand) {
+    const std::pair<PresetId, int> presets[] = {
+        {kPresetLeftGlider, ID_PRESET_LEFT_GLIDER},          {kPresetRightGlider, ID_PRESET_RIGHT_GLIDER},
+        {kPresetLeftSpaceship, ID_PRESET_LEFT_SPACESHIP},    {kPresetRightSpaceship, ID_PRESET_RIGHT_SPACESHIP},
+        {kPresetLeftGliderGun, ID_PRESET_LEFT_GLIDER_GUN},   {kPresetRightGliderGun, ID_PRESET_RIGHT_GLIDER_GUN},
+        {kPresetEater, ID_PRESET_EATER},
+    };
+    static_assert(std::size(presets) == kPresetCount);
+    for (const auto& [preset, id] : presets) {
+        EXPECT_EQ(PresetCommand(preset), id);
+        EXPECT_EQ(PresetFromCommand(id), preset);
+        EXPECT_STREQ(FindCommand(id)->toolTip, GetPresetPicture(preset).name);
+    }
+    EXPECT_EQ(PresetFromCommand(ID_EVOLVE_GO), kPresetCount);
 }
 
 }  // namespace

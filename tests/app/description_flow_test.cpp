@@ -3,7 +3,7 @@
 // by reads without a description; Ctrl+L passing the last file read.
 
 #include "common/DescriptionWindows.h"
-#include "patterns/ui/GLDescDlg.h"
+#include "app/GLDescDlg.h"
 #include "support/AppHarness.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "patterns/Rle.h"
 #include "version/Version.h"
 
-#include "life/support/Boards.h"
-#include "life/support/LiteralHistory.h"
+#include "engine/support/Boards.h"
+#include "engine/support/LiteralHistory.h"
 
 #include "support/CliRun.h"
 #include "common/TempFolder.h"

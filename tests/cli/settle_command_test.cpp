@@ -1,7 +1,7 @@
 // petrisso-cli settle driven as a process: the one line it prints, the limit,
 // and its usage and file errors.
 
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "support/CliRun.h"
 #include "common/QuietHost.h"
 #include "common/TempFolder.h"

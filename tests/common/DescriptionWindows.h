@@ -1,7 +1,7 @@
 #pragma once
 // Watching the description windows of a test process.
 
-#include "patterns/ui/GLDescDlg.h"
+#include "app/GLDescDlg.h"
 
 #include <QApplication>
 

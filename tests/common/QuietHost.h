@@ -3,8 +3,8 @@
 // that answers nothing (its clock is the real one). Test doubles derive from
 // them and override only what they watch.
 
-#include "life/DocDesktop.h"
-#include "life/DocReports.h"
+#include "document/DocDesktop.h"
+#include "document/DocReports.h"
 
 #include <chrono>
 #include <string>

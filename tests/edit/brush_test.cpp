@@ -1,7 +1,6 @@
 #include "edit/Brush.h"
 #include "edit/Presets.h"
-#include "life/Generation.h"
-#include "commands/CommandIds.h"
+#include "engine/Generation.h"
 #include "support/EditFakes.h"
 
 #include <gtest/gtest.h>
@@ -159,19 +158,19 @@ TEST(BrushBuild, ClearsEverythingThenSetsTheListedCells) {
     EXPECT_TRUE(SameArray(*b, *cleared));
 }
 
-TEST(BrushPresets, SizesCountsAndCommands) {
+TEST(BrushPresets, SizesAndCounts) {
     struct Case {
         PresetId preset;
         const char* name;
-        int command, width, height, live;
+        int width, height, live;
     } cases[] = {
-        {kPresetLeftGlider, "Left Glider", ID_PRESET_LEFT_GLIDER, 3, 3, 5},
-        {kPresetRightGlider, "Right Glider", ID_PRESET_RIGHT_GLIDER, 3, 3, 5},
-        {kPresetLeftSpaceship, "Left Spaceship", ID_PRESET_LEFT_SPACESHIP, 5, 4, 8},
-        {kPresetRightSpaceship, "Right Spaceship", ID_PRESET_RIGHT_SPACESHIP, 5, 4, 8},
-        {kPresetLeftGliderGun, "Left Glider Gun", ID_PRESET_LEFT_GLIDER_GUN, 36, 9, 43},
-        {kPresetRightGliderGun, "Right Glider Gun", ID_PRESET_RIGHT_GLIDER_GUN, 36, 9, 43},
-        {kPresetEater, "Eater", ID_PRESET_EATER, 4, 4, 7},
+        {kPresetLeftGlider, "Left Glider", 3, 3, 5},
+        {kPresetRightGlider, "Right Glider", 3, 3, 5},
+        {kPresetLeftSpaceship, "Left Spaceship", 5, 4, 8},
+        {kPresetRightSpaceship, "Right Spaceship", 5, 4, 8},
+        {kPresetLeftGliderGun, "Left Glider Gun", 36, 9, 43},
+        {kPresetRightGliderGun, "Right Glider Gun", 36, 9, 43},
+        {kPresetEater, "Eater", 4, 4, 7},
     };
     static_assert(std::size(cases) == kPresetCount);
     for (const Case& c : cases) {
@@ -179,7 +178,6 @@ TEST(BrushPresets, SizesCountsAndCommands) {
         auto b = NoisyBrush(300, 200, 11);
         BuildPresetBrush(c.preset, *b);
         EXPECT_STREQ(GetPresetPicture(c.preset).name, c.name);
-        EXPECT_EQ(PresetFromCommand(c.command), c.preset);
         EXPECT_EQ(b->width, c.width);
         EXPECT_EQ(b->height, c.height);
         int live = 0, total = 0;
@@ -190,7 +188,6 @@ TEST(BrushPresets, SizesCountsAndCommands) {
         EXPECT_EQ(live, c.live);
         EXPECT_EQ(total, c.live);  // nothing else left in the array
     }
-    EXPECT_EQ(PresetFromCommand(ID_EVOLVE_GO), kPresetCount);
 }
 
 TEST(BrushPresets, RightHandPresetsAreTheLeftOnesMirrored) {

@@ -1,6 +1,6 @@
 #include "edit/EditController.h"
 #include "edit/Presets.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "support/EditFakes.h"
 
 #include <gtest/gtest.h>

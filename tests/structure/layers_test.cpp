@@ -26,25 +26,27 @@ const fs::path kSource = fs::path(PETRISSO_SOURCE_DIR) / "src";
 // README's layout section.
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"board", {}},
-    {"commands", {}},
+    {"engine", {"board"}},
     {"patterns", {"board"}},
-    {"patterns/ui", {}},
-    {"life", {"board", "patterns"}},
-    {"edit", {"board", "commands", "life"}},
+    {"fileio", {}},
+    {"document", {"board", "engine", "patterns", "fileio"}},
+    {"edit", {"board", "document"}},
+    {"commands", {"document", "edit"}},
     {"picture", {"board"}},
-    {"view", {"board", "edit", "life", "picture"}},
-    {"app", {"board", "commands", "patterns", "patterns/ui", "life", "edit", "picture", "view", "version"}},
-    {"cli", {"board", "patterns", "life", "picture", "version"}},
+    {"view", {"board", "engine", "document", "edit", "picture"}},
+    {"app", {"board", "engine", "patterns", "fileio", "document", "edit", "commands", "picture", "view", "version"}},
+    {"cli", {"board", "engine", "patterns", "fileio", "picture", "version"}},
 };
 
 // Folders that build without Qt.
-const std::set<std::string> kWithoutQt = {"board", "commands", "patterns", "life", "edit", "picture", "cli"};
+const std::set<std::string> kWithoutQt = {"board",    "engine", "patterns", "fileio", "document",
+                                          "edit",     "commands", "picture", "cli"};
 
 struct SourceFile {
-    std::string path;       // below src/: "life/GLDoc.cpp"
-    std::string folder;     // "life", "patterns/ui", ...
+    std::string path;       // below src/: "document/GLDoc.cpp"
+    std::string folder;     // "engine", "document", ...
     std::string component;  // the path without its extension: X.h and X.cpp are one component
-    std::vector<std::string> includes;  // project includes, as written ("life/GLDoc.h")
+    std::vector<std::string> includes;  // project includes, as written ("document/GLDoc.h")
     std::vector<std::string> systemIncludes;
     std::string text;
 };
@@ -112,13 +114,13 @@ TEST(Layers, NoHeaderDeclaresAGlobalVariable) {
 // that stays until others take it away.
 const std::set<std::pair<std::string, std::string>> kKnownProgramState = {
     // Being removed by the engine rewrite.
-    {"life/Generation.cpp", "forceBaseline"},
-    {"life/Generation.cpp", "changeList"},
-    {"life/SettleDetector.cpp", "hashMask"},
+    {"engine/Generation.cpp", "forceBaseline"},
+    {"engine/Generation.cpp", "changeList"},
+    {"engine/SettleDetector.cpp", "hashMask"},
     // A signal handler reaches nothing but file-scope state: the temporary
     // file being written, which SIGINT, SIGTERM and SIGHUP remove.
-    {"patterns/FileIO.cpp", "pendingTemporary"},
-    {"patterns/FileIO.cpp", "temporaryPending"},
+    {"fileio/FileIO.cpp", "pendingTemporary"},
+    {"fileio/FileIO.cpp", "temporaryPending"},
 };
 
 TEST(Layers, ProgramWideStateCheckFindsWhatItShould) {

@@ -3,7 +3,7 @@
 // off the frame.
 
 #include "common/QtTestApp.h"
-#include "life/PopulationHistory.h"
+#include "engine/PopulationHistory.h"
 #include "view/AxisMarks.h"
 #include "view/PopulationPlot.h"
 

@@ -9,7 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/GLApp.h"
 #include "app/QtDocHost.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "view/GLView.h"
 
 #include <gtest/gtest.h>

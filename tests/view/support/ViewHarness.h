@@ -5,7 +5,7 @@
 
 #include "common/QuietHost.h"
 #include "common/QtTestApp.h"
-#include "life/GLDoc.h"
+#include "document/GLDoc.h"
 #include "view/GLView.h"
 
 #include <QApplication>
