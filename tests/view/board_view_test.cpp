@@ -261,14 +261,19 @@ TEST(BoardView, GenerationsOnScreenMatchAFullRepaint) {
     std::mt19937 random(7);
     for (int x = 1; x <= Dish{}.width; ++x)
         for (int y = 1; y <= Dish{}.height; ++y) h.doc.SetCell(x, y, random() % 2);
-    struct Case { int size; QPoint scroll; };
-    const Case cases[] = {{4, {123, 77}}, {8, {1901, 1333}}, {2, {5, 100}}, {1, {0, 0}}};
+    // probe: a point of the viewport over a board cell, where a preview is drawn
+    struct Case { int size; QPoint scroll; QPoint probe; };
+    const Case cases[] = {{4, {123, 77}, {350, 250}},
+                          {8, {1901, 1333}, {350, 250}},
+                          {2, {5, 100}, {350, 250}},
+                          {1, {0, 0}, {100, 80}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         h.view->SetCellSize(c.size);
         h.Settle();
         ScrollTo(h, c.scroll.x(), c.scroll.y());
-        const BoardCell seen = h.view->PointToCell(QPoint(350, 250));
+        const BoardCell seen = h.view->PointToCell(c.probe);
+        ASSERT_TRUE(h.doc.Board().OnBoard(seen.x, seen.y));
         h.view->DrawCell(seen.x, seen.y, CellInk::Marker);  // a preview, painted over if the cell changes
         for (int i = 0; i < 5; ++i) h.doc.OnSingleStep();
         h.Settle();
