@@ -6,7 +6,7 @@
 //
 // The cells are kept one bit each in the layout of CellPlane.h, which the
 // generation engines compute on directly: the classic 300 x 200 board takes
-// 8 kB, a 4096 x 4096 one 2.2 MB.
+// 11 kB, a 4096 x 4096 one 2.2 MB.
 // A value: copying a board copies its dish, its counter and every cell.
 
 #include "board/CellPlane.h"
