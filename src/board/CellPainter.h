@@ -9,7 +9,7 @@ public:
     virtual ~CellPainter() = default;
 
     virtual void BeginDrawing() = 0;
-    // Draws board cell (x, y), 1 <= x <= 300, 1 <= y <= 200, by state: 1 in
+    // Draws board cell (x, y), 1 <= x <= width, 1 <= y <= height, by state: 1 in
     // the live colour, 0 in the background colour, -1 in the marker colour;
     // any other state draws nothing.
     virtual void DrawCell(int x, int y, int state) = 0;
