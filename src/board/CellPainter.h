@@ -18,7 +18,7 @@ public:
     virtual ~CellPainter() = default;
 
     virtual void BeginDrawing() = 0;
-    // Draws board cell (x, y), 1 <= x <= 300, 1 <= y <= 200, in ink.
+    // Draws board cell (x, y), 1 <= x <= width, 1 <= y <= height, in ink.
     virtual void DrawCell(int x, int y, CellInk ink) = 0;
     virtual void EndDrawing() = 0;
 };

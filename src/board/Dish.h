@@ -41,11 +41,12 @@ inline constexpr NamedRule kNamedRules[] = {
 // Reads a rule in B/S notation: "B36/S23"; letters in either case, the slash
 // optional ("b36s23"), the survival part first or second ("S23/B36"), either
 // part empty ("B2/S"). Also the classic form of survival counts, a slash and
-// birth counts: "23/36". Digits are the counts 0..8 in any order; spaces
-// around the text are ignored. Nothing when the text is none of these.
+// birth counts: "23/36". Digits are the counts 0..8 in any order; white
+// space around the text is ignored. Nothing when the text is none of these.
 inline std::optional<LifeRule> ParseRule(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
     // Reads digits 0..8 from the front of text into a mask.
     const auto counts = [&text](uint16_t& mask) {
         mask = 0;

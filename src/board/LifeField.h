@@ -6,7 +6,7 @@
 //
 // The cells are kept one bit each in the layout of CellPlane.h, which the
 // generation engines compute on directly: the classic 300 x 200 board takes
-// 8 kB, a 4096 x 4096 one 2.2 MB.
+// 11 kB, a 4096 x 4096 one 2.2 MB.
 // A value: copying a board copies its dish, its counter and every cell.
 
 #include "board/CellPlane.h"
@@ -33,10 +33,14 @@ public:
         std::fill(m_words.begin(), m_words.end(), uint64_t{0});
         tick = 0;
     }
-    // A board of another dish, every cell dead, tick 0.
+    // A board of another dish, every cell dead, tick 0. Sides outside
+    // Dish::kMinSide..kMaxSide are brought within them (callers check a dish
+    // with IsValid first).
     void Reset(const Dish& dish) {
         m_dish = dish;
-        m_layout = PlaneLayout(dish.width, dish.height);
+        m_dish.width = std::clamp(dish.width, Dish::kMinSide, Dish::kMaxSide);
+        m_dish.height = std::clamp(dish.height, Dish::kMinSide, Dish::kMaxSide);
+        m_layout = PlaneLayout(m_dish.width, m_dish.height);
         m_words.assign(m_layout.Size(), 0);
         tick = 0;
     }

@@ -1,6 +1,8 @@
-// The packed board's generation: block row by block row, the runs of blocks
-// that may change are computed (BlockStep.h) into the plane of the next
-// generation.
+// The packed board's generation: word column by word column, each from the
+// top down, the blocks that may change are computed (BlockStep.h) into the
+// plane of the next generation. Walking down the columns reads three
+// neighbouring columns and writes one, streams that the processor fetches
+// ahead even on a 4096 x 4096 board.
 //
 // Why blocks can be skipped: the plane written next still holds the
 // generation two before the new one. A block whose neighbourhood (itself and
@@ -10,7 +12,8 @@
 //
 // The step is the same source compiled for every pair of rule kernel and
 // edges, for baseline x86-64 and for AVX2, chosen at run time like the
-// painted step's (generation_detail::UsesAvx2).
+// painted step's (generation_detail::UsesAvx2); the classic board has code
+// of its own with its layout folded in.
 
 #include "engine/PackedLife.h"
 
@@ -284,7 +287,6 @@ uint64_t PackedLife::RunUntilSame(const PackedLife& target, uint64_t generations
 bool PackedLife::IsLive(int x, int y) const {
     return (Plane()[m_layout.Index((x - 1) / 64, y)] >> ((x - 1) % 64) & 1) != 0;
 }
-
 
 bool PackedLife::SameCells(const PackedLife& other) const {
     if (!(m_layout == other.m_layout)) return false;

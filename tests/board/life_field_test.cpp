@@ -90,6 +90,14 @@ TEST(LifeField, RowsAsWordsAndRunsOfStates) {
     EXPECT_EQ(live.back(), (std::pair{66, 5}));
 }
 
+// A dish beyond the sizes the engines are built for never reaches them.
+TEST(LifeField, SidesAreKeptWithinRange) {
+    const LifeField tooBig(Dish{5000, 0});
+    EXPECT_EQ(tooBig.Width(), Dish::kMaxSide);
+    EXPECT_EQ(tooBig.Height(), Dish::kMinSide);
+    EXPECT_EQ(tooBig.RowWords(), Dish::kMaxSide / 64);
+}
+
 TEST(LifeField, CopiesCarryTheDishTheTickAndTheCells) {
     LifeField big(Dish{257, 131, Edges::Wrap, *ParseRule("B36/S23")});
     big.SetCell(257, 131, 1);
