@@ -64,7 +64,7 @@ bool GLApp::InitInstance(const QString& fileToOpen) {
     LoadRecentFileList();
     if (!m_recentFiles.isEmpty()) m_lastPatternFile = m_recentFiles.first();
 
-    m_host = std::make_unique<QtDocHost>(m_options.showMessage);
+    m_host = std::make_unique<QtDocHost>(m_options.showMessage, m_options.askQuestion);
     m_doc = std::make_unique<GLDoc>(*m_host, *m_host);
     m_doc->SetStopWhenSettled(m_settings->value(kStopWhenSettledKey, false).toBool());
     m_frame = std::make_unique<CMainFrame>(*m_doc, m_host->Pump());

@@ -34,6 +34,8 @@ struct AppOptions {
     FileDialogRunner runFileDialog{};
     // Empty: a modal warning box titled "Petrisso" over the main window.
     QtDocHost::MessageSink showMessage{};
+    // Empty: a modal question box titled "Petrisso" with Yes and No.
+    QtDocHost::QuestionSink askQuestion{};
 };
 
 class GLApp : public QObject {

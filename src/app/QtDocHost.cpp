@@ -13,7 +13,8 @@
 
 #include <chrono>
 
-QtDocHost::QtDocHost(MessageSink showMessage) : m_showMessage(std::move(showMessage)) {}
+QtDocHost::QtDocHost(MessageSink showMessage, QuestionSink askQuestion)
+    : m_showMessage(std::move(showMessage)), m_askQuestion(std::move(askQuestion)) {}
 
 QtDocHost::~QtDocHost() { StopDiscarding(); }
 
@@ -87,6 +88,14 @@ void QtDocHost::StartCompanion(const std::string& filePath) {
 }
 
 void QtDocHost::RunSlowSpeedDialog(int& slowSpeed) { ::RunSlowSpeedDialog(m_frame, slowSpeed); }
+
+bool QtDocHost::AskYesNo(const std::string& question) {
+    QWidget* parent = m_frame;
+    const QString text = DecodePatternText(question);
+    if (m_askQuestion) return m_askQuestion(parent, text);
+    return QMessageBox::question(parent, QStringLiteral("Petrisso"), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
 
 // Qt keeps no queue of waiting mouse messages that a program could take one
 // from. The nearest equivalent: the next mouse event that arrives before the

@@ -26,10 +26,14 @@ class QtDocHost : public QObject, public DocReports, public DocDesktop {
 public:
     // How messages reach the user. Tests put a recorder here.
     using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
+    // How questions reach the user: true for Yes. Tests answer here.
+    using QuestionSink = std::function<bool(QWidget* parent, const QString& question)>;
 
     // showMessage empty: a modal warning box titled "Petrisso" over the main
     // window (ShowWarningBox).
-    explicit QtDocHost(MessageSink showMessage = {});
+    // askQuestion empty: a modal question box titled "Petrisso" with Yes and
+    // No over the main window.
+    explicit QtDocHost(MessageSink showMessage = {}, QuestionSink askQuestion = {});
     ~QtDocHost() override;
 
     // The frame and its view, once they exist. Until then the host shows
@@ -53,6 +57,7 @@ public:
     void DiscardOneMouseEvent() override;
     void StartCompanion(const std::string& filePath) override;
     void RunSlowSpeedDialog(int& slowSpeed) override;
+    bool AskYesNo(const std::string& question) override;
 
     // The open description window; null when none is open.
     GLDescDlg* DescriptionWindow() const { return m_descriptions.Window(); }
@@ -75,6 +80,7 @@ private:
     void StopDiscarding();
 
     MessageSink m_showMessage;
+    QuestionSink m_askQuestion;
     EventPump m_pump;
     CMainFrame* m_frame = nullptr;
     GLView* m_view = nullptr;

@@ -33,4 +33,6 @@ public:
     // The modal slow-motion speed dialog; OK stores the new setting (0..10)
     // in slowSpeed, Cancel leaves it alone.
     virtual void RunSlowSpeedDialog(int& slowSpeed) = 0;
+    // A modal question titled "Petrisso" with Yes and No: true for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
 };

@@ -32,4 +32,5 @@ public:
     void DiscardOneMouseEvent() override {}
     void StartCompanion(const std::string&) override {}
     void RunSlowSpeedDialog(int&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
 };

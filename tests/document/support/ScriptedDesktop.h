@@ -37,6 +37,8 @@ public:
     std::vector<std::string> companionStarts;
     int slowSpeedDialogs = 0;
     std::optional<int> slowSpeedAnswer;  // what OK in the slow-speed dialog stores; nothing: Cancel
+    std::vector<std::string> questions;   // every question asked, in order
+    bool answerYes = false;               // the answer to every question
 
     // A loop that runs away is stopped here and fails the test.
     int pumpLimit = 10000;
@@ -50,6 +52,10 @@ private:
     void RunSlowSpeedDialog(int& slowSpeed) override {
         ++Record(slowSpeedDialogs);
         if (slowSpeedAnswer) slowSpeed = *slowSpeedAnswer;
+    }
+    bool AskYesNo(const std::string& question) override {
+        Record(questions).push_back(question);
+        return answerYes;
     }
 
     // Takes the actions keyed by call out of script, to run them after:
