@@ -2,7 +2,7 @@
 // What the bit-parallel engines (Generation.cpp, PackedLife.cpp) and the
 // settle detector's board hash share: what it takes to build their code
 // twice, for the baseline x86-64 instruction set and for AVX2, chosen at run
-// time (generation_detail::UsesAvx2).
+// time (RunsAvx2).
 
 #if defined(__x86_64__)
 #include <immintrin.h>

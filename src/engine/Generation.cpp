@@ -84,24 +84,12 @@ bool ProcessorHasAvx2() {
 }
 #endif
 
-bool forceBaseline = false;
-
 }  // namespace
 
-bool UsesAvx2() {
-#ifdef PETRISSO_HAVE_AVX2_PATH
-    return !forceBaseline && ProcessorHasAvx2();
-#else
-    return false;
-#endif
-}
-
-void ForceBaseline(bool on) { forceBaseline = on; }
-
-ChangeFinder::ChangeFinder(const LifeField& board) : m_board(board) {
+ChangeFinder::ChangeFinder(const LifeField& board, EnginePath path) : m_board(board) {
     const Dish& dish = board.GetDish();
     const bool wrap = dish.edges == Edges::Wrap;
-    const bool avx2 = UsesAvx2();
+    const bool avx2 = RunsAvx2(path);
     m_find = rule_kernels::WithKernelFor<Rows>(dish.rule, [&]<class Rule>(std::type_identity<Rule>) -> FindFunction {
 #ifdef PETRISSO_HAVE_AVX2_PATH
         if (avx2) return wrap ? &FindAvx2<Rule, Edges::Wrap> : &FindAvx2<Rule, Edges::Walls>;
@@ -117,13 +105,22 @@ ChangeFinder::ChangeFinder(const LifeField& board) : m_board(board) {
 
 }  // namespace generation_detail
 
-int ComputeGenerationBatch(LifeField& board, ChangedRows& rows) {
+bool RunsAvx2(EnginePath path) {
+#ifdef PETRISSO_HAVE_AVX2_PATH
+    return path == EnginePath::Best && generation_detail::ProcessorHasAvx2();
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+int ComputeGenerationBatch(LifeField& board, ChangedRows& rows, EnginePath path) {
     using namespace generation_detail;
-    const ChangeFinder finder(board);
+    const ChangeFinder finder(board, path);
     const PlaneLayout& layout = board.Layout();
     auto* store = &StoreBaseline;
 #ifdef PETRISSO_HAVE_AVX2_PATH
-    if (UsesAvx2()) store = &StoreAvx2;
+    if (RunsAvx2(path)) store = &StoreAvx2;
 #endif
     rows.Clear(layout.height);
     BlockChanges changes[2];

@@ -20,6 +20,7 @@
 // board may be edited freely in between.
 
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,12 +32,11 @@ namespace generation_detail {
 inline constexpr int kMaxRowWords = Dish::kMaxSide / 64;
 
 // Finds the cells of a board that change in its next generation, a block
-// row at a time. Uses AVX2 when the processor has it, portable code
-// otherwise, and a kernel made for the board's rule when it is one of the
-// named rules.
+// row at a time, on the engine path given (AVX2 or portable code), with a
+// kernel made for the board's rule when it is one of the named rules.
 class ChangeFinder {
 public:
-    explicit ChangeFinder(const LifeField& board);
+    explicit ChangeFinder(const LifeField& board, EnginePath path = EnginePath::Best);
     ChangeFinder(const ChangeFinder&) = delete;
     ChangeFinder& operator=(const ChangeFinder&) = delete;
 
@@ -68,11 +68,6 @@ struct alignas(32) BlockChanges {
     uint64_t words[4 * kMaxRowWords];
 };
 
-// For tests: whether the engines take the AVX2 path, and forcing the
-// portable path (false goes back to the processor's best).
-bool UsesAvx2();
-void ForceBaseline(bool on);
-
 inline void NextTick(LifeField& board) {
     board.tick = static_cast<int32_t>(static_cast<uint32_t>(board.tick) + 1u);  // wraps, never overflows
 }
@@ -82,9 +77,9 @@ inline void NextTick(LifeField& board) {
 // cellChanged must not start another generation on the same thread while it
 // runs, nor change the board.
 template <class CellChanged>
-void ComputeGeneration(LifeField& board, CellChanged&& cellChanged) {
+void ComputeGeneration(LifeField& board, CellChanged&& cellChanged, EnginePath path = EnginePath::Best) {
     using namespace generation_detail;
-    const ChangeFinder finder(board);
+    const ChangeFinder finder(board, path);
     const PlaneLayout& layout = board.Layout();
     uint64_t* plane = board.Plane();
     BlockChanges changes[2];
@@ -136,4 +131,4 @@ private:
 
 // One generation of board, in place, reporting no cell: rows gets the rows
 // whose cells changed. Returns the births minus the deaths.
-int ComputeGenerationBatch(LifeField& board, ChangedRows& rows);
+int ComputeGenerationBatch(LifeField& board, ChangedRows& rows, EnginePath path = EnginePath::Best);

@@ -8,7 +8,7 @@
 
 uint64_t JumpAhead(LifeField& board, uint64_t generations, const std::function<bool(uint64_t done)>& progress,
                    const JumpOptions& options) {
-    auto life = std::make_unique<PackedLife>(board);
+    auto life = std::make_unique<PackedLife>(board, options.path);
     PeriodSearch search(*life);
     const uint64_t chunk = std::max<uint64_t>(options.chunk, 1);
     uint64_t done = 0;

@@ -7,6 +7,7 @@
 // generations computed (PeriodSearch, comparing whole boards).
 
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@ struct JumpOptions {
     // long as one on a busy board (what shows a long jump, or measures what
     // skipping saves).
     bool skipRepeats = true;
+    EnginePath path = EnginePath::Best;
 };
 
 // Runs up to `generations` generations of board. After each chunk of

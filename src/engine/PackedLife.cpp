@@ -12,7 +12,7 @@
 //
 // The step is the same source compiled for every pair of rule kernel and
 // edges, for baseline x86-64 and for AVX2, chosen at run time like the
-// painted step's (generation_detail::UsesAvx2); the classic board has code
+// painted step's (RunsAvx2); the classic board has code
 // of its own with its layout folded in.
 
 #include "engine/PackedLife.h"
@@ -174,9 +174,9 @@ PETRISSO_AVX2 bool RunAvx2(const RunState& s, uint64_t generations, bool alterna
 
 using RunFunction = bool (*)(const RunState&, uint64_t, bool);
 
-RunFunction PickRun(const Dish& dish) {
+RunFunction PickRun(const Dish& dish, EnginePath path) {
     const bool wrap = dish.edges == Edges::Wrap;
-    const bool avx2 = generation_detail::UsesAvx2();
+    const bool avx2 = RunsAvx2(path);
     using block_step::ClassicLayout;
     using rule_kernels::LifeKernel;
     if (dish == Dish{}) {
@@ -195,7 +195,7 @@ RunFunction PickRun(const Dish& dish) {
 
 }  // namespace
 
-PackedLife::PackedLife() : m_layout(m_dish.width, m_dish.height) {
+PackedLife::PackedLife(EnginePath path) : m_path(path), m_layout(m_dish.width, m_dish.height) {
     for (PlaneWords& plane : m_planes) plane.assign(m_layout.Size(), 0);
     // A dead board stays dead.
     m_differs.assign(static_cast<size_t>(m_layout.words * ((m_layout.blocks + 63) / 64)), 0);
@@ -227,10 +227,10 @@ void PackedLife::Store(LifeField& board) const {
 void PackedLife::Run(uint64_t generations) {
     const RunState state{m_layout, {m_planes[0].data(), m_planes[1].data()}, m_current, m_differs.data(),
                          m_columnsDiffer, m_tick, m_dish.rule};
-    m_alternating = PickRun(m_dish)(state, generations, m_alternating);
+    m_alternating = PickRun(m_dish, m_path)(state, generations, m_alternating);
 }
 
-int PackedLife::Population() const { return CountLiveCells(m_layout, Plane()); }
+int PackedLife::Population() const { return CountLiveCells(m_layout, Plane(), m_path); }
 
 namespace {
 

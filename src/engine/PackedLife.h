@@ -20,14 +20,17 @@
 #include "board/CellPlane.h"
 #include "board/Dish.h"
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <cstdint>
 #include <vector>
 
 class PackedLife {
 public:
-    PackedLife();  // the classic dish, every cell dead, tick 0
-    explicit PackedLife(const LifeField& board) { Load(board); }
+    // The classic dish, every cell dead, tick 0; its generations computed
+    // on the engine path given, for as long as it lives.
+    explicit PackedLife(EnginePath path = EnginePath::Best);
+    explicit PackedLife(const LifeField& board, EnginePath path = EnginePath::Best) : m_path(path) { Load(board); }
 
     // Takes board's dish, cells and tick.
     void Load(const LifeField& board);
@@ -61,6 +64,7 @@ public:
 private:
     const uint64_t* Plane() const { return m_planes[m_current].data(); }
 
+    EnginePath m_path = EnginePath::Best;
     Dish m_dish;
     PlaneLayout m_layout;
     PlaneWords m_planes[2];

@@ -25,11 +25,11 @@ PETRISSO_AVX2 int CountAvx2(const PlaneLayout& layout, const uint64_t* plane) { 
 
 }  // namespace
 
-int CountLiveCells(const PlaneLayout& layout, const uint64_t* plane) {
+int CountLiveCells(const PlaneLayout& layout, const uint64_t* plane, EnginePath path) {
 #ifdef PETRISSO_HAVE_AVX2_PATH
-    if (generation_detail::UsesAvx2()) return CountAvx2(layout, plane);
+    if (RunsAvx2(path)) return CountAvx2(layout, plane);
 #endif
     return CountBaseline(layout, plane);
 }
 
-int LiveCells(const LifeField& board) { return CountLiveCells(board.Layout(), board.Plane()); }
+int LiveCells(const LifeField& board, EnginePath path) { return CountLiveCells(board.Layout(), board.Plane(), path); }

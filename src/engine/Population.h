@@ -6,11 +6,12 @@
 
 #include "board/CellPlane.h"
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <cstdint>
 
-int LiveCells(const LifeField& board);
+int LiveCells(const LifeField& board, EnginePath path = EnginePath::Best);
 
 // The live cells of a plane in the layout of CellPlane.h; with the
-// processor's population count instruction where the engines use AVX2.
-int CountLiveCells(const PlaneLayout& layout, const uint64_t* plane);
+// processor's population count instruction on the AVX2 path.
+int CountLiveCells(const PlaneLayout& layout, const uint64_t* plane, EnginePath path = EnginePath::Best);

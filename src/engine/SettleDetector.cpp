@@ -42,26 +42,22 @@ uint64_t HashCellsBaseline(const LifeField& board) { return HashCellsWith(board)
 PETRISSO_AVX2 uint64_t HashCellsAvx2(const LifeField& board) { return HashCellsWith(board); }
 #endif
 
-uint64_t hashMask = ~uint64_t{0};
-
-uint64_t HashCells(const LifeField& board) {
+uint64_t HashCells(const LifeField& board, EnginePath path) {
 #ifdef PETRISSO_HAVE_AVX2_PATH
-    if (generation_detail::UsesAvx2()) return HashCellsAvx2(board) & hashMask;
+    if (RunsAvx2(path)) return HashCellsAvx2(board);
 #endif
-    return HashCellsBaseline(board) & hashMask;
+    return HashCellsBaseline(board);
 }
 
 }  // namespace
 
-void settle_detail::KeepHashBits(int bits) {
-    hashMask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
-}
-
-SettleDetector::SettleDetector()
-    : m_filter(size_t{1} << kFilterBits),
+SettleDetector::SettleDetector(SettleOptions options)
+    : m_hashMask(options.hashBits >= 64 ? ~uint64_t{0} : (uint64_t{1} << options.hashBits) - 1),
+      m_path(options.path),
+      m_filter(size_t{1} << kFilterBits),
       m_checkpoints{std::make_unique<LifeField>(), std::make_unique<LifeField>()},
-      m_earlier(std::make_unique<PackedLife>()),
-      m_now(std::make_unique<PackedLife>()) {}
+      m_earlier(std::make_unique<PackedLife>(options.path)),
+      m_now(std::make_unique<PackedLife>(options.path)) {}
 
 SettleDetector::~SettleDetector() = default;
 
@@ -80,7 +76,7 @@ bool SettleDetector::Observe(const LifeField& board) {
     if (m_settled) return false;
 
     if (index % kCheckpointEvery == 0) *m_checkpoints[index / kCheckpointEvery % 2] = board;
-    const uint64_t hash = HashCells(board);
+    const uint64_t hash = HashCells(board, m_path) & m_hashMask;
     const uint64_t filterMask = (uint64_t{1} << kFilterBits) - 1;
     if (m_filter[hash & filterMask] != 0) {
         // Nearest first: the first board that repeats does so only once

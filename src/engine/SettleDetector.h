@@ -19,6 +19,7 @@
 // 4096 x 4096 one.
 
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <array>
 #include <cstdint>
@@ -28,11 +29,13 @@
 
 class PackedLife;
 
-namespace settle_detail {
-// For tests: keep only the low `bits` bits of every board hash (64, the
-// default, keeps all), so that different boards often share one.
-void KeepHashBits(int bits);
-}  // namespace settle_detail
+struct SettleOptions {
+    // How many low bits of every board hash are kept: 64 keeps all; fewer
+    // make different boards often share one (what shows that a shared hash
+    // is never taken for a repeat).
+    int hashBits = 64;
+    EnginePath path = EnginePath::Best;
+};
 
 struct SettledAt {
     int32_t tick;    // G: the tick of the first board that comes back...
@@ -44,7 +47,7 @@ class SettleDetector {
 public:
     static constexpr int kMaxPeriod = 1000;
 
-    SettleDetector();
+    explicit SettleDetector(SettleOptions options = {});
     ~SettleDetector();
     SettleDetector(const SettleDetector&) = delete;
     SettleDetector& operator=(const SettleDetector&) = delete;
@@ -67,6 +70,8 @@ private:
     // Whether board is the board observed `back` boards before it.
     bool SameAsEarlier(const LifeField& board, int back);
 
+    uint64_t m_hashMask;
+    EnginePath m_path;
     int64_t m_seen = 0;  // boards observed since the start; the next one's index
     int32_t m_lastTick = 0;
     std::optional<SettledAt> m_settled;

@@ -44,9 +44,9 @@ uint64_t PeriodSearch::Run(PackedLife& run, uint64_t generations) {
     return done;
 }
 
-std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations) {
+std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations, EnginePath path) {
     // Phase 1: the period, from boards at most `last` generations on.
-    auto hare = std::make_unique<PackedLife>(start);
+    auto hare = std::make_unique<PackedLife>(start, path);
     PeriodSearch search(*hare);
     search.Run(*hare, LastGenerationToCompare(maxGenerations));
     const uint64_t period = search.Period();
@@ -54,7 +54,7 @@ std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGen
 
     // Phase 2: the first generation. Two boards one period apart, started at
     // generations 0 and P, meet first at generation G.
-    auto tortoise = std::make_unique<PackedLife>(start);
+    auto tortoise = std::make_unique<PackedLife>(start, path);
     hare->Load(start);
     hare->Run(period);
     uint64_t generation = 0;

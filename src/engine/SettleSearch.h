@@ -6,6 +6,7 @@
 // come.
 
 #include "board/LifeField.h"
+#include "engine/EnginePath.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,8 @@ struct Settlement {
 // Runs Brent's cycle search on packed boards, keeping only two: finding P
 // takes fewer than 3 * maxGenerations generations (about 2 * (G + P) when the
 // board settles), pinning G down P + 2 * G more.
-std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations);
+std::optional<Settlement> FindSettlement(const LifeField& start, uint64_t maxGenerations,
+                                         EnginePath path = EnginePath::Best);
 
 // Brent's search for the period of a run, done while the run goes on: it
 // keeps the board of generation 2^k - 1 (counting the board it starts from as

@@ -7,7 +7,6 @@
 #include "app/StatusPane.h"
 #include "app/support/ModalDialogs.h"
 #include "engine/JumpAhead.h"
-#include "engine/Population.h"
 #include "engine/support/ReferenceGeneration.h"
 #include "picture/BoardPicture.h"
 #include "support/AppHarness.h"

@@ -95,10 +95,13 @@ TEST_P(DishDiff, PaintedStepReportsEveryChangeInOrder) {
             fastReports.clear();
             slowReports.clear();
             long storedEarly = 0;
-            ComputeGeneration(*fast, [&](int x, int y, uint8_t v) {
-                storedEarly += fast->GetCell(x, y) == v;
-                fastReports.push_back(Report(x, y, v));
-            });
+            ComputeGeneration(
+                *fast,
+                [&](int x, int y, uint8_t v) {
+                    storedEarly += fast->GetCell(x, y) == v;
+                    fastReports.push_back(Report(x, y, v));
+                },
+                Path());
             ReferenceComputeGeneration(*slow, [&](int x, int y, uint8_t v) { slowReports.push_back(Report(x, y, v)); });
             ASSERT_EQ(storedEarly, 0);
             ASSERT_EQ(fastReports.size(), slowReports.size());
@@ -124,7 +127,7 @@ TEST_P(DishDiff, BatchStepTellsTheRowsAndThePopulation) {
                 slowRows[size_t(y)] = 1;
                 slowChange += v ? 1 : -1;
             });
-            ASSERT_EQ(ComputeGenerationBatch(*fast, rows), slowChange);
+            ASSERT_EQ(ComputeGenerationBatch(*fast, rows, Path()), slowChange);
             ASSERT_TRUE(SameBoard(*fast, *slow));
             int y = rows.NextFrom(1);
             for (int row = 1; row <= c.dish.height; ++row) {
@@ -144,7 +147,7 @@ TEST_P(DishDiff, PackedBoardInChunksStoredEditedAndLoaded) {
         SCOPED_TRACE(c.name);
         const auto slow = Soup(c);
         const auto stored = std::make_unique<LifeField>();
-        auto packed = std::make_unique<PackedLife>(*slow);
+        auto packed = std::make_unique<PackedLife>(*slow, Path());
         // Five times the generations of the other tests, which the packed
         // board runs far faster, in chunks of 1..9; every other chunk ends
         // in a store, edits and a load.
@@ -177,9 +180,9 @@ TEST_P(DishDiff, RandomRules) {
         const auto painted = Soup(c);
         const auto slow = std::make_unique<LifeField>(*painted);
         const auto stored = std::make_unique<LifeField>();
-        auto packed = std::make_unique<PackedLife>(*painted);
+        auto packed = std::make_unique<PackedLife>(*painted, Path());
         for (int generation = 1; generation <= c.generations; ++generation) {
-            ComputeGeneration(*painted, [](int, int, uint8_t) {});
+            ComputeGeneration(*painted, [](int, int, uint8_t) {}, Path());
             ReferenceComputeGeneration(*slow, [](int, int, uint8_t) {});
             packed->Run(1);
             packed->Store(*stored);
@@ -210,10 +213,10 @@ TEST_P(DishDiff, GliderCrossesTheTorusEdges) {
                 return board;
             };
             const auto painted = glider(0);
-            auto packed = std::make_unique<PackedLife>(*painted);
+            auto packed = std::make_unique<PackedLife>(*painted, Path());
             const auto stored = std::make_unique<LifeField>();
             for (int k = 1; k <= side; ++k) {
-                for (int i = 0; i < 4; ++i) ComputeGeneration(*painted, [](int, int, uint8_t) {});
+                for (int i = 0; i < 4; ++i) ComputeGeneration(*painted, [](int, int, uint8_t) {}, Path());
                 packed->Run(4);
                 packed->Store(*stored);
                 const auto expected = glider(k);

@@ -31,9 +31,9 @@ protected:
             SCOPED_TRACE(testing::Message() << "generation " << generation);
             fastReports.clear();
             slowReports.clear();
-            ComputeGeneration(*fast, [&](int x, int y, uint8_t v) {
-                fastReports.push_back({x, y, v, fast->GetCell(x, y)});
-            });
+            ComputeGeneration(
+                *fast, [&](int x, int y, uint8_t v) { fastReports.push_back({x, y, v, fast->GetCell(x, y)}); },
+                Path());
             ReferenceComputeGeneration(*slow, [&](int x, int y, uint8_t v) {
                 slowReports.push_back({x, y, v, slow->GetCell(x, y)});
             });

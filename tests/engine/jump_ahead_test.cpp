@@ -157,7 +157,7 @@ TEST_P(JumpOverRepeats, EndsOnTheLiteralStepsBoardOfTheSamePhase) {
             LifeField board = c.board;
             uint64_t reports = 0;
             const uint64_t done = JumpAhead(
-                board, n, [&](uint64_t) { return ++reports <= computed / 100 + 2; }, {.chunk = 100});
+                board, n, [&](uint64_t) { return ++reports <= computed / 100 + 2; }, {.chunk = 100, .path = Path()});
             ASSERT_EQ(done, n) << "reports: " << reports;
             EXPECT_EQ(board.tick, int32_t(n));
             EXPECT_EQ(CellsOf(board), history.At(n));
@@ -184,7 +184,7 @@ TEST_P(JumpOverRepeats, ACancelledJumpKeepsTheBoardOfTheGenerationsReported) {
                       reports.push_back(done);
                       return reports.size() < most;
                   },
-                  {.chunk = 100});
+                  {.chunk = 100, .path = Path()});
     }
     ASSERT_EQ(reports.back(), generations) << reports.size() << " reports";
     for (std::size_t stop = 0; stop < reports.size(); ++stop) {
@@ -196,7 +196,7 @@ TEST_P(JumpOverRepeats, ACancelledJumpKeepsTheBoardOfTheGenerationsReported) {
         board.tick = start;
         std::size_t calls = 0;
         const uint64_t done =
-            JumpAhead(board, generations, [&](uint64_t) { return calls++ < stop; }, {.chunk = 100});
+            JumpAhead(board, generations, [&](uint64_t) { return calls++ < stop; }, {.chunk = 100, .path = Path()});
         EXPECT_EQ(done, reports[stop]);
         EXPECT_EQ(board.tick, start + int32_t(done));
         EXPECT_EQ(CellsOf(board), history.At(done));

@@ -71,7 +71,7 @@ protected:
     std::unique_ptr<LifeField> board = std::make_unique<LifeField>();
     std::unique_ptr<LifeField> slow = std::make_unique<LifeField>();
     std::unique_ptr<LifeField> stored = std::make_unique<LifeField>();
-    std::unique_ptr<PackedLife> packed = std::make_unique<PackedLife>();
+    std::unique_ptr<PackedLife> packed = std::make_unique<PackedLife>(Path());
 };
 
 TEST_P(PackedLifeDiff, RandomBoardsOfEveryDensity) {

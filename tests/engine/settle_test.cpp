@@ -131,7 +131,7 @@ TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
         const Repeat expected = PlainSearch(c.board, c.limit);
         ASSERT_GE(expected.generation, 0);
 
-        const std::optional<Settlement> found = FindSettlement(c.board, 100000);
+        const std::optional<Settlement> found = FindSettlement(c.board, 100000, Path());
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->generation, uint64_t(expected.generation));
         EXPECT_EQ(found->period, uint64_t(expected.period));
@@ -139,10 +139,10 @@ TEST_P(SettlePaths, SearchAndDetectorFindTheFirstBoardThatComesBack) {
 
         // The limit counts generations: the repeat at G + P is just within G + P.
         const uint64_t seen = uint64_t(expected.generation + expected.period);
-        EXPECT_TRUE(FindSettlement(c.board, seen).has_value());
-        EXPECT_FALSE(FindSettlement(c.board, seen - 1).has_value());
+        EXPECT_TRUE(FindSettlement(c.board, seen, Path()).has_value());
+        EXPECT_FALSE(FindSettlement(c.board, seen - 1, Path()).has_value());
 
-        auto detector = std::make_unique<SettleDetector>();
+        auto detector = std::make_unique<SettleDetector>(SettleOptions{.path = Path()});
         auto board = std::make_unique<LifeField>(c.board);
         const std::optional<SettledAt> settled = Watch(*detector, *board, c.limit);
         ASSERT_TRUE(settled.has_value());
@@ -172,12 +172,11 @@ TEST(Settle, KnownAnswers) {
 // Boards that share a hash are still told apart: with hashes cut to 10 bits
 // most boards find some earlier one with the same hash.
 TEST(SettleDetector, SharedHashesAreNoRepeat) {
-    settle_detail::KeepHashBits(10);
     for (const Case& c : Cases()) {
         if (c.name != "R-pentomino" && c.name != "pulsar, period 3") continue;
         SCOPED_TRACE(c.name);
         const Repeat expected = PlainSearch(c.board, c.limit);
-        auto detector = std::make_unique<SettleDetector>();
+        auto detector = std::make_unique<SettleDetector>(SettleOptions{.hashBits = 10});
         auto board = std::make_unique<LifeField>(c.board);
         const std::optional<SettledAt> settled = Watch(*detector, *board, c.limit);
         EXPECT_TRUE(settled.has_value());
@@ -186,7 +185,6 @@ TEST(SettleDetector, SharedHashesAreNoRepeat) {
             EXPECT_EQ(settled->period, expected.period);
         }
     }
-    settle_detail::KeepHashBits(64);
 }
 
 // The board is replaced between generations by one seen before (as by undo):

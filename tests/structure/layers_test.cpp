@@ -111,12 +111,8 @@ TEST(Layers, NoHeaderDeclaresAGlobalVariable) {
 }
 
 // State kept for the whole program (the rule is in support/ProgramWideState.h)
-// that stays until others take it away.
+// where nothing else will do.
 const std::set<std::pair<std::string, std::string>> kKnownProgramState = {
-    // Being removed by the engine rewrite.
-    {"engine/Generation.cpp", "forceBaseline"},
-    {"engine/Generation.cpp", "changeList"},
-    {"engine/SettleDetector.cpp", "hashMask"},
     // A signal handler reaches nothing but file-scope state: the temporary
     // file being written, which SIGINT, SIGTERM and SIGHUP remove.
     {"fileio/FileIO.cpp", "pendingTemporary"},

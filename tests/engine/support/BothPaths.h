@@ -1,9 +1,9 @@
 #pragma once
-// Tests run once on the AVX2 path of the generation code and once on the
-// portable one: the parameter is true for AVX2, which is skipped where the
-// processor lacks it.
+// Tests run once on the AVX2 path of the engines and once on the portable
+// one: the parameter is true for AVX2, which is skipped where the processor
+// lacks it. Path() is the engine path to hand the code under test.
 
-#include "engine/Generation.h"
+#include "engine/EnginePath.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,10 @@
 class OnBothPaths : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        const bool avx2 = GetParam();
-        if (avx2 && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")))
-            GTEST_SKIP() << "no AVX2 on this processor";
-        generation_detail::ForceBaseline(!avx2);
-        ASSERT_EQ(generation_detail::UsesAvx2(), avx2);
+        if (GetParam() && !RunsAvx2(EnginePath::Best)) GTEST_SKIP() << "no AVX2 on this processor";
+        ASSERT_EQ(RunsAvx2(Path()), GetParam());
     }
-    void TearDown() override { generation_detail::ForceBaseline(false); }
+    EnginePath Path() const { return GetParam() ? EnginePath::Best : EnginePath::Portable; }
 };
 
 inline std::string PathName(const ::testing::TestParamInfo<bool>& path) { return path.param ? "Avx2" : "Baseline"; }
