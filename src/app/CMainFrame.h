@@ -71,6 +71,9 @@ public:
     StatusPane* ModePane() const { return m_modePane; }
     StatusPane* TicksPane() const { return m_ticksPane; }
     StatusPane* PopulationPane() const { return m_populationPane; }
+    // The board's size, edges and rule ("1000 × 800 torus, B36/S23"), shown
+    // only while the board is not the classic one.
+    StatusPane* DishPane() const { return m_dishPane; }
     // "Settled at tick G, period P" in the message pane, until another
     // message takes its place; the population pane keeps the period.
     void ShowSettled(int32_t tick, int period);
@@ -117,6 +120,7 @@ private:
     void CreatePlotDock();
     // The tick and population of the board to the population pane and plot.
     void ShowPopulation();
+    void ShowDish();
     EnablingInputs Inputs() const;
     QString ModeText() const;
     bool IsMainWindowWidget(QObject* object) const;
@@ -144,6 +148,7 @@ private:
     StatusPane* m_modePane = nullptr;
     StatusPane* m_ticksPane = nullptr;
     StatusPane* m_populationPane = nullptr;
+    StatusPane* m_dishPane = nullptr;
     QDockWidget* m_plotDock = nullptr;
     PopulationPlot* m_plot = nullptr;
     PopulationHistory m_history;
