@@ -230,10 +230,13 @@ void CMainFrame::CreatePlotDock() {
 }
 
 void CMainFrame::ShowDish() {
+    // Asked after every generation of a run: only a new dish costs anything.
     const Dish& dish = m_doc.Board().GetDish();
+    if (m_dishShown && *m_dishShown == dish) return;
+    m_dishShown = dish;
     const bool classic = dish == Dish{};
     if (!classic) m_dishPane->SetText(QString::fromStdString(DescribeDish(dish)));
-    if (m_dishPane->isHidden() != classic) m_dishPane->setVisible(!classic);
+    m_dishPane->setVisible(!classic);
 }
 
 void CMainFrame::ShowPopulation() {

@@ -6,6 +6,7 @@
 
 #include "app/CommandTable.h"
 #include "app/LockKeys.h"
+#include "board/Dish.h"
 #include "commands/CommandEnabling.h"
 #include "engine/PopulationHistory.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class EventPump;
@@ -149,6 +151,7 @@ private:
     StatusPane* m_ticksPane = nullptr;
     StatusPane* m_populationPane = nullptr;
     StatusPane* m_dishPane = nullptr;
+    std::optional<Dish> m_dishShown;  // what the dish pane was last set for
     QDockWidget* m_plotDock = nullptr;
     PopulationPlot* m_plot = nullptr;
     PopulationHistory m_history;

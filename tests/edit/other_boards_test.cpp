@@ -107,8 +107,8 @@ TEST_P(OtherBoards, BrushesAreCutAndPaintedAtTheFarCorner) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, OtherBoards,
                          testing::Values(MakeDish(65, 63, Edges::Wrap), MakeDish(1000, 800, Edges::Walls)),
-                         [](const testing::TestParamInfo<Dish>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<Dish>& param) {
+                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
                          });
 
 // A brush holds at most 300 x 200 cells; on a larger board a larger
