@@ -109,7 +109,8 @@ TEST_F(BoardDialogTest, OkWaitsForARuleThatReadsAndNamedRulesFillTheField) {
 }
 
 // Live cells off the smaller board: the question comes first, and No keeps
-// the board as it was.
+// the board as it was. (One row less: the centre row moves up by one, and
+// the top row falls off.)
 TEST_F(BoardDialogTest, CellsOffTheNewBoardAreAskedAbout) {
     Doc().SetCell(1, 1, 1);
     Doc().SetCell(150, 100, 1);
@@ -120,8 +121,7 @@ TEST_F(BoardDialogTest, CellsOffTheNewBoardAreAskedAbout) {
         modal::WhileModal<QMessageBox>(
             [&] {
                 OnBoardDialog([](GLBoardDlg* d) {
-                    d->BoardWidth()->setValue(20);
-                    d->BoardHeight()->setValue(20);
+                    d->BoardHeight()->setValue(199);
                     d->OkButton()->click();
                 });
             },
@@ -130,8 +130,9 @@ TEST_F(BoardDialogTest, CellsOffTheNewBoardAreAskedAbout) {
                 box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
             });
         EXPECT_EQ(asked.toStdString(), kCellsOffNewBoard);
-        EXPECT_EQ(Doc().Board().GetDish().width, yes ? 20 : 300);
+        EXPECT_EQ(Doc().Board().GetDish().height, yes ? 199 : 200);
         EXPECT_EQ(Doc().Population(), yes ? 1 : 2);
+        EXPECT_EQ(Doc().GetCell(150, yes ? 99 : 100), 1);
     }
 }
 
