@@ -99,7 +99,8 @@ bool GLDoc::ChangeDish(const Dish& dish) {
         else
             cellsLost = true;
     });
-    if (cellsLost && !m_desktop.AskYesNo(kCellsOffNewBoard)) return false;
+    // The question runs the desktop's events: the document may close meanwhile.
+    if (cellsLost && (!m_desktop.AskYesNo(kCellsOffNewBoard) || m_closed)) return false;
     SaveUndo();
     m_current = std::move(next);
     ++m_boardsSet;
