@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(GLDoc& doc, const EventPump& pump) : m_doc(doc), m_pump(p
     CreateStatusBar();
     CreatePlotDock();
     ShowPopulation();
+    ShowDish();
     UpdateCommandUI();
     UpdateTitle();
 
@@ -196,6 +197,8 @@ void CMainFrame::CreateStatusBar() {
     m_populationPane = new StatusPane(PopulationText(60000, SettleDetector::kMaxPeriod), bar);
     // It changes with nearly every generation: painted as often as the board.
     m_populationPane->PaintAtMostEvery(GLView::kFrameMs);
+    m_dishPane = new StatusPane(QString::fromStdString(DescribeDish(Dish{})), bar);
+    bar->addPermanentWidget(m_dishPane);
     bar->addPermanentWidget(m_modePane);
     bar->addPermanentWidget(m_ticksPane);
     bar->addPermanentWidget(m_populationPane);
@@ -224,6 +227,16 @@ void CMainFrame::CreatePlotDock() {
         Qt::SingleShotConnection);
     // Closed by its own close box: the check mark follows.
     connect(m_plotDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommandUI(); });
+}
+
+void CMainFrame::ShowDish() {
+    // Asked after every generation of a run: only a new dish costs anything.
+    const Dish& dish = m_doc.Board().GetDish();
+    if (m_dishShown && *m_dishShown == dish) return;
+    m_dishShown = dish;
+    const bool classic = dish == Dish{};
+    if (!classic) m_dishPane->SetText(QString::fromStdString(DescribeDish(dish)));
+    m_dishPane->setVisible(!classic);
 }
 
 void CMainFrame::ShowPopulation() {
@@ -366,6 +379,7 @@ void CMainFrame::RefreshStatus() {
     const bool mode = m_modePane->SetText(ModeText());
     // The population pane paints itself, at most once a frame.
     ShowPopulation();
+    ShowDish();
     if (!statusBar()->isHidden()) {
         if (mode) m_modePane->repaint();
         if (m_ticksChanged) m_ticksPane->repaint();
@@ -377,6 +391,7 @@ void CMainFrame::RefreshStatus() {
 void CMainFrame::OnIdle() {
     m_modePane->SetText(ModeText());
     ShowPopulation();
+    ShowDish();
     UpdateCommandUI();
     UpdateTitle();
 }

@@ -6,6 +6,7 @@
 
 #include "app/CommandTable.h"
 #include "app/LockKeys.h"
+#include "board/Dish.h"
 #include "commands/CommandEnabling.h"
 #include "engine/PopulationHistory.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class EventPump;
@@ -71,6 +73,9 @@ public:
     StatusPane* ModePane() const { return m_modePane; }
     StatusPane* TicksPane() const { return m_ticksPane; }
     StatusPane* PopulationPane() const { return m_populationPane; }
+    // The board's size, edges and rule ("1000 × 800 torus, B36/S23"), shown
+    // only while the board is not the classic one.
+    StatusPane* DishPane() const { return m_dishPane; }
     // "Settled at tick G, period P" in the message pane, until another
     // message takes its place; the population pane keeps the period.
     void ShowSettled(int32_t tick, int period);
@@ -117,6 +122,7 @@ private:
     void CreatePlotDock();
     // The tick and population of the board to the population pane and plot.
     void ShowPopulation();
+    void ShowDish();
     EnablingInputs Inputs() const;
     QString ModeText() const;
     bool IsMainWindowWidget(QObject* object) const;
@@ -144,6 +150,8 @@ private:
     StatusPane* m_modePane = nullptr;
     StatusPane* m_ticksPane = nullptr;
     StatusPane* m_populationPane = nullptr;
+    StatusPane* m_dishPane = nullptr;
+    std::optional<Dish> m_dishShown;  // what the dish pane was last set for
     QDockWidget* m_plotDock = nullptr;
     PopulationPlot* m_plot = nullptr;
     PopulationHistory m_history;

@@ -90,6 +90,8 @@ const CommandSpec kCommands[] = {
      "Stop evolution when the life field has settled", "Stop When Settled", NoKey, 0},
     {COMMAND(ID_VIEW_POPULATION_PLOT), "Population &Plot",
      "Show or hide the plot of the population against the ticks", "Population Plot", NoKey, 0},
+    {COMMAND(ID_EVOLVE_BOARD), "&Board...", "Choose the board's size, its edges and the rule", "Board", NoKey,
+     0},
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Clear life field", "Clear field", Ctrl(Qt::Key_N), 1},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Open a life field from file", "Open", Ctrl(Qt::Key_O), 2},
@@ -164,6 +166,7 @@ const MenuEntry kEvolveMenu[] = {
     Cmd(ID_EVOLVE_GO),   Cmd(ID_EVOLVE_SLOW),           Cmd(ID_EVOLVE_STEP),
     Cmd(ID_EVOLVE_STOP), Cmd(ID_EVOLVE_SET_SLOW_SPEED), Cmd(ID_EDIT_UNDO),
     Sep(),               Cmd(ID_EVOLVE_JUMP_AHEAD), Cmd(ID_EVOLVE_STOP_WHEN_SETTLED),
+    Sep(),               Cmd(ID_EVOLVE_BOARD),
 };
 
 const MenuEntry kBrushMenu[] = {

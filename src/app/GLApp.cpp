@@ -8,6 +8,7 @@
 #include "app/CommandTable.h"
 #include "app/ExportPicture.h"
 #include "app/Icons.h"
+#include "app/GLBoardDlg.h"
 #include "app/JumpAheadCommand.h"
 #include "app/PatternFileDialog.h"
 #include "app/QtDocHost.h"
@@ -145,6 +146,9 @@ void GLApp::RegisterCommands() {
     On(ID_EVOLVE_SLOW, [&doc] { doc.OnSlowMotion(); });
     On(ID_EVOLVE_SET_SLOW_SPEED, [&doc] { doc.OnSetSlowSpeed(); });
     On(ID_EVOLVE_JUMP_AHEAD, [this, &f, &doc] { RunJumpAhead(&f, doc, m_jumpGenerations); });
+    On(ID_EVOLVE_BOARD, [&f, &doc] {
+        if (const std::optional<Dish> dish = RunBoardDialog(&f, doc.Board().GetDish())) doc.ChangeDish(*dish);
+    });
     // The ten densities have consecutive ids: 10 %, 20 %, ... 100 %.
     for (int k = 0; k < 10; ++k) On(ID_RANDOM_10 + k, [&doc, k] { doc.RandomFill(10 * (k + 1)); });
     On(ID_EDIT_AGAR, [&doc] { doc.OnAgar(); });

@@ -48,6 +48,7 @@ CommandUiState QueryCommandState(int id, const EnablingInputs& in) {
     // Commands that must wait until the board stops.
     case ID_EVOLVE_STEP:
     case ID_EVOLVE_JUMP_AHEAD:
+    case ID_EVOLVE_BOARD:
     case ID_FILE_EXPORT_PICTURE:
     case ID_EDIT_COPY_TO_SPARE:
     case ID_EDIT_SWAP_SPARE:

@@ -1,4 +1,5 @@
-// Board-wide replacements: undo, the spare board, clearing and seeding.
+// Board-wide replacements: undo, the spare board, clearing, seeding and
+// changing the dish.
 #include "document/GLDoc.h"
 
 #include <utility>
@@ -62,9 +63,11 @@ void GLDoc::RandomFill(int percent) {
 void GLDoc::OnAgar() {
     SaveUndo();
     m_current.Clear();
-    // 100 x 66 blocks of 2 x 2 live cells, one dead column and row between.
-    for (int i = 0; i <= 65; ++i) {
-        for (int j = 0; j <= 99; ++j) {
+    // Blocks of 2 x 2 live cells, one dead column and row between, as many
+    // as fit with the dead column and row after them: 100 x 66 on the
+    // 300 x 200 board.
+    for (int i = 0; i < m_current.Height() / 3; ++i) {
+        for (int j = 0; j < m_current.Width() / 3; ++j) {
             const int x = 3 * j;
             const int y = 3 * i;
             SetCell(x + 1, y + 1, 1);
@@ -81,4 +84,26 @@ void GLDoc::OnAgar() {
     SetTick(0);
     ++m_boardsSet;
     FinishBoardChange();
+}
+
+bool GLDoc::ChangeDish(const Dish& dish) {
+    if (m_closed || !dish.IsValid() || dish == m_current.GetDish()) return false;
+    LifeField next(dish);
+    next.tick = m_current.tick;
+    const int dx = dish.width / 2 - m_current.Width() / 2;
+    const int dy = dish.height / 2 - m_current.Height() / 2;
+    bool cellsLost = false;
+    m_current.ForEachLiveCell([&](int x, int y) {
+        if (next.OnBoard(x + dx, y + dy))
+            next.SetCell(x + dx, y + dy, 1);
+        else
+            cellsLost = true;
+    });
+    // The question runs the desktop's events: the document may close meanwhile.
+    if (cellsLost && (!m_desktop.AskYesNo(kCellsOffNewBoard) || m_closed)) return false;
+    SaveUndo();
+    m_current = std::move(next);
+    ++m_boardsSet;
+    FinishBoardChange();
+    return true;
 }

@@ -136,12 +136,13 @@ void GLDoc::OnBenchmark() {
     if (m_closed) return;
     LoopScope scope(m_loopDepth);
     DeleteContents();
-    // The R-pentomino around the centre.
-    SetCell(150, 100, 1);
-    SetCell(150, 99, 1);
-    SetCell(150, 101, 1);
-    SetCell(149, 100, 1);
-    SetCell(151, 99, 1);
+    // The R-pentomino around the centre cell.
+    const int cx = m_current.Width() / 2, cy = m_current.Height() / 2;
+    SetCell(cx, cy, 1);
+    SetCell(cx, cy - 1, 1);
+    SetCell(cx, cy + 1, 1);
+    SetCell(cx - 1, cy, 1);
+    SetCell(cx + 1, cy - 1, 1);
     SetModifiedFlag(true);
     m_reports.UpdateAllViews();
 

@@ -31,6 +31,10 @@
 #include <iosfwd>
 #include <string>
 
+// What ChangeDish asks when live cells would not fit on the new board.
+inline constexpr char kCellsOffNewBoard[] =
+    "Some live cells lie outside the new board and will be lost.\nChange the board anyway?";
+
 class GLDoc {
 public:
     GLDoc(DocReports& reports, DocDesktop& desktop);
@@ -128,6 +132,14 @@ public:
     // commands: 10 to 100).
     void RandomFill(int percent);
     void OnAgar();
+    // Puts the current board on another dish (size, edges, rule), its live
+    // cells kept centred: cell (x, y) moves by the difference between the
+    // centre cells (W / 2, H / 2) of the two boards. When some live cells
+    // would fall off the new board, the desktop is asked first; No changes
+    // nothing. Otherwise one undo snapshot, and the board is set anew with
+    // its tick kept. False when nothing changed (an invalid dish, the same
+    // dish, or No).
+    bool ChangeDish(const Dish& dish);
 
     // --- description and companion ---
     void ShowDescription();

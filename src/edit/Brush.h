@@ -1,6 +1,8 @@
 #pragma once
-// A rectangular block of at most 300 x 200 cells that is copied or cut from
-// the board, loaded from a preset, mirrored, rotated, stored and painted.
+// A rectangular block of at most 300 x 200 cells (the classic board; on a
+// larger board a larger rectangle gives its top-left part) that is copied or
+// cut from the board, loaded from a preset, mirrored, rotated, stored and
+// painted.
 // A plain value: assignment copies every cell.
 
 #include <cstdint>

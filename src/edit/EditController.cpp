@@ -10,20 +10,18 @@
 
 namespace {
 
-bool OnBoard(BoardCell c) { return Dish{}.Contains(c.x, c.y); }
-
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-BoardCell ClampToBoard(BoardCell c) {
-    return BoardCell{std::clamp(c.x, 1, Dish{}.width), std::clamp(c.y, 1, Dish{}.height)};
+BoardCell ClampToBoard(const Dish& dish, BoardCell c) {
+    return BoardCell{std::clamp(c.x, 1, dish.width), std::clamp(c.y, 1, dish.height)};
 }
 
 // Calls f(x, y) for every board cell of the rectangle from top-left b to
 // bottom-right a, column by column; cells off the board are skipped.
 template <class F>
-void ForEachCell(BoardCell b, BoardCell a, F&& f) {
-    const int x0 = std::max(b.x, 1), x1 = std::min(a.x, Dish{}.width);
-    const int y0 = std::max(b.y, 1), y1 = std::min(a.y, Dish{}.height);
+void ForEachCell(const Dish& dish, BoardCell b, BoardCell a, F&& f) {
+    const int x0 = std::max(b.x, 1), x1 = std::min(a.x, dish.width);
+    const int y0 = std::max(b.y, 1), y1 = std::min(a.y, dish.height);
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) f(x, y);
     }
@@ -41,6 +39,10 @@ void EditController::OnLButtonDown(BoardCell m) { OnButtonDown(m, true); }
 void EditController::OnRButtonDown(BoardCell m) { OnButtonDown(m, false); }
 void EditController::OnLButtonUp(BoardCell m) { OnButtonUp(m, true); }
 void EditController::OnRButtonUp(BoardCell m) { OnButtonUp(m, false); }
+
+const Dish& EditController::Board() const { return m_doc.Board().GetDish(); }
+
+bool EditController::OnBoard(BoardCell c) const { return Board().Contains(c.x, c.y); }
 
 bool EditController::PressPrologue(BoardCell m) {
     if (!OnBoard(m)) return false;
@@ -192,12 +194,12 @@ void EditController::WalkRectangle(BoardCell a, BoardCell b, LineAction action) 
 }
 
 void EditController::RestoreBrushArea() {
-    ForEachCell(m_cellB, m_cellA, [&](int x, int y) { DrawFromBoard(x, y); });
+    ForEachCell(Board(), m_cellB, m_cellA, [&](int x, int y) { DrawFromBoard(x, y); });
 }
 
 void EditController::DrawBrushImage() {
     const BoardCell b = m_cellB;
-    ForEachCell(b, m_cellA, [&](int x, int y) {
+    ForEachCell(Board(), b, m_cellA, [&](int x, int y) {
         if (m_brush.GetCell(x - b.x, y - b.y) == 1) m_painter.DrawCell(x, y, CellInk::Marker);
     });
 }
@@ -218,7 +220,7 @@ void EditController::PlaceBrush() {
 void EditController::PaintWithBrush(bool left) {
     PlaceBrush();
     const BoardCell b = m_cellB;
-    ForEachCell(b, m_cellA, [&](int x, int y) {
+    ForEachCell(Board(), b, m_cellA, [&](int x, int y) {
         const uint8_t brush = m_brush.GetCell(x - b.x, y - b.y);
         const uint8_t board = m_doc.GetCell(x, y);
         uint8_t v;
@@ -235,16 +237,25 @@ void EditController::PaintWithBrush(bool left) {
 
 void EditController::DefineBrush(bool cut) {
     // A and B always lie on the board; clamping only guards that promise.
-    m_cellA = ClampToBoard(m_cellA);
-    m_cellB = ClampToBoard(m_cellB);
+    m_cellA = ClampToBoard(Board(), m_cellA);
+    m_cellB = ClampToBoard(Board(), m_cellB);
     m_lineValid = false;
     if (m_cellA.x < m_cellB.x) std::swap(m_cellA.x, m_cellB.x);
     if (m_cellB.y > m_cellA.y) std::swap(m_cellA.y, m_cellB.y);
+    // A brush holds at most Brush::kMaxWidth x kMaxHeight cells: on a larger
+    // board a larger rectangle keeps its top-left part, and the rest of its
+    // outline goes back to the board's cells.
+    const BoardCell fits{std::min(m_cellA.x, m_cellB.x + Brush::kMaxWidth - 1),
+                         std::min(m_cellA.y, m_cellB.y + Brush::kMaxHeight - 1)};
+    if (fits.x != m_cellA.x || fits.y != m_cellA.y) {
+        WalkRectangle(m_cellA, m_cellB, LineAction::Restore);
+        m_cellA = fits;
+    }
 
     m_brush.width = m_cellA.x - m_cellB.x + 1;
     m_brush.height = m_cellA.y - m_cellB.y + 1;
     const BoardCell b = m_cellB;
-    ForEachCell(b, m_cellA, [&](int x, int y) {
+    ForEachCell(Board(), b, m_cellA, [&](int x, int y) {
         const uint8_t v = m_doc.GetCell(x, y);
         m_brush.SetCell(x - b.x, y - b.y, v);
         if (cut) m_doc.SetCell(x, y, 0);
@@ -286,7 +297,10 @@ void EditController::OnFlipVert() {
 void EditController::OnRotate() {
     DrawingBatch batch(m_painter);
     if (m_editMode != kBrushEdit) return;
-    if (m_brush.width > Brush::kMaxHeight || m_brush.height > Brush::kMaxWidth) return;
+    // The turned brush must fit its array and the board.
+    if (m_brush.width > std::min(Brush::kMaxHeight, Board().height) ||
+        m_brush.height > std::min(Brush::kMaxWidth, Board().width))
+        return;
     RestoreBrushArea();
     m_brush.RotateClockwise();
     // The bottom-right cell stays unless the turned brush would leave the

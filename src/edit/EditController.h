@@ -5,6 +5,7 @@
 
 #include "board/BoardCell.h"
 #include "board/CellPainter.h"
+#include "board/Dish.h"
 #include "edit/Brush.h"
 #include "edit/EditMode.h"
 #include "edit/LineAction.h"
@@ -52,6 +53,9 @@ public:
 
 private:
     // Implementation details belong to the .cpp; declared here as needed.
+    // The dish of the board being edited, and whether c lies on that board.
+    const Dish& Board() const;
+    bool OnBoard(BoardCell c) const;
     void WalkLine(BoardCell from, BoardCell to, LineAction action);
     // The rectangle's outline from corner a to corner b.
     void WalkRectangle(BoardCell a, BoardCell b, LineAction action);

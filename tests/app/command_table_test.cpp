@@ -38,7 +38,7 @@ const MenuExpectation kMenus[] = {
       "&Toolbar", "&Status Bar", "-", "Population &Plot"}},
     {"Ev&olve",
      {"&Go!", "S&low Motion", "&Single Step", "S&top", "S&et Slow speed", "&Undo    Ctrl+Z", "-",
-      "&Jump Ahead...    Ctrl+J", "Stop When &Settled"}},
+      "&Jump Ahead...    Ctrl+J", "Stop When &Settled", "-", "&Board..."}},
     {"&Brush", {"Flip &Horiz", "Flip &Vert", "Rotate    SPACE", "S&tore", "R&ecall", "-", "&Copy Brush    Ctrl+C",
                 "&Paste Brush    Ctrl+V"}},
     {"&Help", {"The &Game of Life", "&Program operation", "&About Petrisso..."}},
@@ -139,6 +139,7 @@ const PromptExpectation kMenuPrompts[] = {
     {ID_FILE_EXPORT_PICTURE, "Write the life field as a PNG picture"},
     {ID_EVOLVE_STOP_WHEN_SETTLED, "Stop evolution when the life field has settled"},
     {ID_VIEW_POPULATION_PLOT, "Show or hide the plot of the population against the ticks"},
+    {ID_EVOLVE_BOARD, "Choose the board's size, its edges and the rule"},
 };
 
 // Key presses and the command each one stands for (0: none).
