@@ -59,6 +59,8 @@ enum CommandId : int {
     // Watching the board.
     ID_EVOLVE_STOP_WHEN_SETTLED = 0x8056,
     ID_VIEW_POPULATION_PLOT = 0x8057,
+    // Seeing a big board.
+    ID_VIEW_FIT_BOARD = 0x8060,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
