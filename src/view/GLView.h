@@ -77,6 +77,10 @@ public:
     bool DrawsCellByCell() const override;
     void DrawRows(int top, int bottom) override;
 
+    // The pixels the view keeps of the board: the viewport's, whatever the
+    // board's size.
+    QSize RenderedSize() const { return m_board.Image().size(); }
+
     // Changed squares that have not been repainted yet.
     bool PaintPending() const { return m_board.HasChanges(); }
 
