@@ -1,9 +1,12 @@
 #include "app/ExportPicture.h"
 
 #include "fileio/FileIO.h"
+#include "picture/BoardGeometry.h"
 #include "picture/PngFile.h"
 
 #include <QFileDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +30,18 @@ PictureScale ChosenPictureScale(const QFileDialog& dialog) {
 }
 
 BoardPicture ExportedPicture(const LifeField& board, PictureScale scale, int cellSize,
-                             board_colours::Colour background) {
-    return DrawBoardPicture(board, scale == PictureScale::OnePixelPerCell ? 1 : cellSize, background);
+                             board_colours::Colour background, int shrink) {
+    int size = scale == PictureScale::OnePixelPerCell ? 1 : cellSize;
+    if (scale == PictureScale::OnePixelPerCell || shrink < 1) shrink = 1;
+    const auto side = [&board](int cells, int s, int k) { return board_geometry::BoardExtent(cells, board_geometry::PitchFromSize(s), k); };
+    while (std::max(side(board.Width(), size, shrink), side(board.Height(), size, shrink)) > kLargestPictureSide &&
+           shrink < board_geometry::kLargestShrink) {
+        if (size > 1)
+            size /= 2;
+        else
+            shrink *= 2;
+    }
+    return DrawBoardPicture(board, size, background, shrink);
 }
 
 bool WritePictureFile(const std::string& path, const BoardPicture& picture, std::string& message) {

@@ -273,7 +273,7 @@ void GLApp::OnExportPicture() {
     const GLView& view = View();
     std::string message;
     if (!WritePictureFile(LocalPath(path),
-                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
+                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background(), view.Shrink()),
                           message))
         m_host->ShowMessage(message);
 }
