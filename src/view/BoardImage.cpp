@@ -35,8 +35,21 @@ void BoardImage::Place(QPoint origin, QSize size) {
     SizeChangeRows();
 }
 
+namespace {
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
 void BoardImage::SizeChangeRows() {
     if (m_pitch <= 0) return;
+    // Square x spans board pixels (x - 1) * pitch .. (x - 1) * pitch + size - 1.
+    const int w = m_image.width(), h = m_image.height();
+    const int ox = m_origin.x(), oy = m_origin.y();
+    m_seen = {FloorDiv(ox - m_size, m_pitch) + 2, FloorDiv(ox + w - 1, m_pitch) + 1,
+              FloorDiv(oy - m_size, m_pitch) + 2, FloorDiv(oy + h - 1, m_pitch) + 1};
+    m_whole = {FloorDiv(ox + m_pitch - 1, m_pitch) + 1, FloorDiv(ox + w - m_size, m_pitch) + 1,
+               FloorDiv(oy + m_pitch - 1, m_pitch) + 1, FloorDiv(oy + h - m_size, m_pitch) + 1};
     m_firstImageRow = m_origin.y() / m_pitch + 1;
     const size_t count = static_cast<size_t>(m_image.height() / m_pitch + 2);
     m_rowFirst.resize(count);

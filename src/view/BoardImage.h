@@ -53,9 +53,10 @@ public:
     // Fills square (x, y)'s pixels that lie in the image; x 1..columns,
     // y 1..rows of the square grid.
     void FillSquare(int x, int y, QRgb colour) {
+        if (x < m_seen.left || x > m_seen.right || y < m_seen.top || y > m_seen.bottom) return;  // out of view
         const int left = (x - 1) * m_pitch - m_origin.x();
         const int top = (y - 1) * m_pitch - m_origin.y();
-        if (left < 0 || top < 0 || left + m_size > m_image.width() || top + m_size > m_image.height()) {
+        if (x < m_whole.left || x > m_whole.right || y < m_whole.top || y > m_whole.bottom) {
             FillClipped(left, top, colour);
         } else {
             uint32_t* p = m_pixels + static_cast<ptrdiff_t>(top) * m_stride + left;
@@ -122,6 +123,12 @@ private:
 
     // Per square row in the image (from m_firstImageRow), the first and last
     // changed column (first > last: none).
+    // The squares with a pixel in the image, and those wholly in it.
+    struct Squares {
+        int left = 1, right = 0, top = 1, bottom = 0;
+    };
+    Squares m_seen;
+    Squares m_whole;
     int m_firstImageRow = 1;
     std::vector<int> m_rowFirst;
     std::vector<int> m_rowLast;
