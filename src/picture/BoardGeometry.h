@@ -17,7 +17,7 @@ constexpr int kSmallestCell = 1;
 // 8 -> 12, 4 -> 6, 2 -> 3, 1 -> 1.
 constexpr int PitchFromSize(int size) { return size + size / 2; }
 
-// The whole board in board pixels.
+// The classic board in board pixels (BoardExtent measures any board).
 constexpr int BoardWidth(int pitch) { return Dish{}.width * pitch; }
 constexpr int BoardHeight(int pitch) { return Dish{}.height * pitch; }
 
