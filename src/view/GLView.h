@@ -61,7 +61,7 @@ public:
     // maximised, until the user scrolls or presses a button.
     void CentreWhileResizing() { m_centreOnResize = true; }
 
-    // CellPainter: the squares are written into the board image at once and
+    // CellPainter: the squares are written into the viewport image at once and
     // reach the screen together when the outermost batch ends. While the
     // document runs a loop of generations (Go!, Slow Motion, the benchmark)
     // and batches follow each other faster than kFrameMs, the squares of
