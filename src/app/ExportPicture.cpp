@@ -33,9 +33,13 @@ BoardPicture ExportedPicture(const LifeField& board, PictureScale scale, int cel
                              board_colours::Colour background, int shrink) {
     int size = scale == PictureScale::OnePixelPerCell ? 1 : cellSize;
     if (scale == PictureScale::OnePixelPerCell || shrink < 1) shrink = 1;
-    const auto side = [&board](int cells, int s, int k) { return board_geometry::BoardExtent(cells, board_geometry::PitchFromSize(s), k); };
-    while (std::max(side(board.Width(), size, shrink), side(board.Height(), size, shrink)) > kLargestPictureSide &&
-           shrink < board_geometry::kLargestShrink) {
+    // The longer side at a cell size and cells a pixel.
+    const auto side = [&board](int squareSize, int cellsAPixel) {
+        const int pitch = board_geometry::PitchFromSize(squareSize);
+        return std::max(board_geometry::BoardExtent(board.Width(), pitch, cellsAPixel),
+                        board_geometry::BoardExtent(board.Height(), pitch, cellsAPixel));
+    };
+    while (side(size, shrink) > kLargestPictureSide && shrink < board_geometry::kLargestShrink) {
         if (size > 1)
             size /= 2;
         else

@@ -20,7 +20,8 @@ BoardPicture DrawMergedPicture(const LifeField& board, int shrink, board_colours
     for (int row = 0; row < picture.height; ++row) {
         std::fill(bits.begin(), bits.end(), 0);
         for (int y = row * shrink + 1; y <= std::min((row + 1) * shrink, board.Height()); ++y)
-            for (int w = 0; w < board.RowWords(); ++w) bits[static_cast<std::size_t>(w)] |= board.RowWord(w, y);
+            for (int w = 0; w < board.RowWords(); ++w)
+                bits[static_cast<std::size_t>(w)] |= board.RowWord(w, y);
         for (int column = 0; column < picture.width; ++column) {
             const int bit = column * shrink;
             const bool live = (bits[static_cast<std::size_t>(bit >> 6)] >> (bit & 63) & mask) != 0;
@@ -32,8 +33,10 @@ BoardPicture DrawMergedPicture(const LifeField& board, int shrink, board_colours
 
 }  // namespace
 
-BoardPicture DrawBoardPicture(const LifeField& board, int cellSize, board_colours::Colour background, int shrink) {
-    if (shrink > 1) return DrawMergedPicture(board, std::min(shrink, board_geometry::kLargestShrink), background);
+BoardPicture DrawBoardPicture(const LifeField& board, int cellSize, board_colours::Colour background,
+                              int shrink) {
+    if (shrink > 1)
+        return DrawMergedPicture(board, std::min(shrink, board_geometry::kLargestShrink), background);
     const int size = std::clamp(cellSize, kSmallestPictureCell, kLargestPictureCell);
     const int pitch = board_geometry::PitchFromSize(size);
     BoardPicture picture;

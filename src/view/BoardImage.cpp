@@ -76,8 +76,8 @@ void BoardImage::ScrollTo(QPoint origin, const LifeField& board, QRgb background
     // Image pixel (x, y) takes the one at (x + dx, y + dy).
     const size_t bytes = static_cast<size_t>(w - std::abs(dx)) * 4;
     const auto shift = [&](int y) {
-        std::memmove(m_pixels + y * m_stride + std::max(0, -dx), m_pixels + (y + dy) * m_stride + std::max(0, dx),
-                     bytes);
+        std::memmove(m_pixels + y * m_stride + std::max(0, -dx),
+                     m_pixels + (y + dy) * m_stride + std::max(0, dx), bytes);
     };
     if (dy >= 0) {
         for (int y = 0; y < h - dy; ++y) shift(y);
@@ -104,7 +104,8 @@ void BoardImage::FillClipped(int left, int top, QRgb colour) {
     const int x0 = std::max(left, 0), x1 = std::min(left + m_size, m_image.width());
     const int y0 = std::max(top, 0), y1 = std::min(top + m_size, m_image.height());
     if (x0 >= x1) return;
-    for (int y = y0; y < y1; ++y) std::fill(m_pixels + y * m_stride + x0, m_pixels + y * m_stride + x1, colour);
+    for (int y = y0; y < y1; ++y)
+        std::fill(m_pixels + y * m_stride + x0, m_pixels + y * m_stride + x1, colour);
 }
 
 void BoardImage::DrawArea(const LifeField& board, QRgb background, int left, int right, int top, int bottom) {
@@ -114,7 +115,7 @@ void BoardImage::DrawArea(const LifeField& board, QRgb background, int left, int
     const uint64_t mask = m_shrink >= 64 ? ~uint64_t{0} : (uint64_t{1} << m_shrink) - 1;
     const int words = board.RowWords();
     m_rowBits.resize(static_cast<size_t>(words));
-    int lineRow = 0;        // square row drawn into lineAt
+    int lineRow = 0;  // square row drawn into lineAt
     uint32_t* lineAt = nullptr;
     for (int iy = top; iy < bottom; ++iy) {
         uint32_t* line = m_pixels + iy * m_stride;
@@ -144,8 +145,8 @@ void BoardImage::DrawArea(const LifeField& board, QRgb background, int left, int
             m_rowBits[static_cast<size_t>(w)] = bits;
         }
         int bx = m_origin.x() + left;
-        int x = bx / m_pitch;        // square column, from 0
-        int within = bx % m_pitch;   // pixel within the pitch
+        int x = bx / m_pitch;       // square column, from 0
+        int within = bx % m_pitch;  // pixel within the pitch
         for (int ix = left; ix < right; ++ix, ++bx) {
             if (bx >= boardRight) {
                 std::fill(line + ix, line + right, board_colours::kMargin);

@@ -53,7 +53,8 @@ public:
     // Fills square (x, y)'s pixels that lie in the image; x 1..columns,
     // y 1..rows of the square grid.
     void FillSquare(int x, int y, QRgb colour) {
-        if (x < m_seen.left || x > m_seen.right || y < m_seen.top || y > m_seen.bottom) return;  // out of view
+        if (x < m_seen.left || x > m_seen.right || y < m_seen.top || y > m_seen.bottom)
+            return;  // out of view
         const int left = (x - 1) * m_pitch - m_origin.x();
         const int top = (y - 1) * m_pitch - m_origin.y();
         if (x < m_whole.left || x > m_whole.right || y < m_whole.top || y > m_whole.bottom) {

@@ -28,7 +28,8 @@ TEST(ExportedPicture, FitsAtMostFourThousandPixelsASide) {
         {1000, 700, PictureScale::AsOnScreen, 4, 1, 3000, 2100},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.cellSize << "/" << c.shrink);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << " at " << c.cellSize << "/" << c.shrink);
         Dish dish;
         dish.width = c.width;
         dish.height = c.height;
@@ -39,8 +40,9 @@ TEST(ExportedPicture, FitsAtMostFourThousandPixelsASide) {
         EXPECT_EQ(picture.width, c.pictureWidth);
         EXPECT_EQ(picture.height, c.pictureHeight);
         // The last cell is in the picture's bottom-right corner.
-        EXPECT_EQ(picture.Pixel(picture.width - 1 - (picture.width > c.width ? picture.width / c.width / 3 : 0),
-                                picture.height - 1 - (picture.height > c.height ? picture.height / c.height / 3 : 0)),
+        EXPECT_EQ(picture.Pixel(
+                      picture.width - 1 - (picture.width > c.width ? picture.width / c.width / 3 : 0),
+                      picture.height - 1 - (picture.height > c.height ? picture.height / c.height / 3 : 0)),
                   board_colours::kLive);
     }
 }

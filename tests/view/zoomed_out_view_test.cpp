@@ -69,8 +69,10 @@ TEST(ZoomedOutView, APixelIsLitWhenAnyOfItsCellsIsLive) {
                 QRgb expected = kMargin;
                 if (at.x() * shrink < board.Width() && at.y() * shrink < board.Height()) {
                     expected = kGrey;
-                    for (int y = at.y() * shrink + 1; y <= std::min((at.y() + 1) * shrink, board.Height()); ++y)
-                        for (int x = at.x() * shrink + 1; x <= std::min((at.x() + 1) * shrink, board.Width()); ++x)
+                    for (int y = at.y() * shrink + 1; y <= std::min((at.y() + 1) * shrink, board.Height());
+                         ++y)
+                        for (int x = at.x() * shrink + 1; x <= std::min((at.x() + 1) * shrink, board.Width());
+                             ++x)
                             if (board.GetCell(x, y) == 1) expected = kLive;
                     (expected == kLive ? lit : dark)++;
                 }
@@ -115,8 +117,8 @@ TEST(ZoomedOutView, FitBoardChoosesTheLargestScaleThatFits) {
     h.Settle();
     EXPECT_EQ(h.view->horizontalScrollBar()->maximum(), 1000 - h.view->viewport()->width());
     EXPECT_EQ(h.view->verticalScrollBar()->maximum(), 800 - h.view->viewport()->height());
-    EXPECT_EQ(h.view->GetScrollPosition(), QPoint(500 - h.view->viewport()->width() / 2,
-                                                  400 - h.view->viewport()->height() / 2));
+    EXPECT_EQ(h.view->GetScrollPosition(),
+              QPoint(500 - h.view->viewport()->width() / 2, 400 - h.view->viewport()->height() / 2));
 }
 
 // Ctrl + wheel goes through every scale, the cell under the mouse staying
@@ -177,8 +179,8 @@ TEST(ZoomedOutView, MiddleDragScrolls) {
         const QPoint scroll = h.view->GetScrollPosition();
         QWidget* vp = h.view->viewport();
         QTest::mousePress(vp, Qt::MiddleButton, {}, QPoint(300, 300));
-        QMouseEvent move(QEvent::MouseMove, QPointF(250, 220), vp->mapToGlobal(QPointF(250, 220)), Qt::NoButton,
-                         Qt::MiddleButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(250, 220), vp->mapToGlobal(QPointF(250, 220)),
+                         Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
         QTest::mouseRelease(vp, Qt::MiddleButton, {}, QPoint(250, 220));
         h.Settle();
