@@ -151,6 +151,64 @@ void BM_GoCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_GoCommand)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Go! on a 4096 x 4096 board of a 50 % soup in a 1600 x 1000 window fitted
+// to the board, for two seconds a round from a fresh soup: generations a
+// second with painting, status refresh and pump, and the process's peak
+// resident memory (VmHWM) once it has run. Run it alone for a clean memory
+// figure: --benchmark_filter=BM_GoBigBoard.
+LifeField BigSoup(unsigned seed) {
+    Dish dish;
+    dish.width = dish.height = 4096;
+    LifeField board(dish);
+    std::mt19937_64 random(seed);
+    for (int y = 1; y <= dish.height; ++y)
+        for (int w = 0; w < board.RowWords(); ++w) board.SetRowWord(w, y, random());
+    return board;
+}
+
+double PeakResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return -1;
+}
+
+void BM_GoBigBoard(benchmark::State& state) {
+    Program p;
+    GLDoc& doc = p.app->Doc();
+    CMainFrame& frame = p.app->Frame();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.resize(1600, 1000);
+    QCoreApplication::processEvents();
+    double generations = 0;
+    double seconds = 0;
+    unsigned seed = 1;
+    for (auto _ : state) {
+        doc.SetBoard(BigSoup(seed++));
+        p.app->View().OnFitBoard();
+        QCoreApplication::processEvents();
+        const int32_t start = doc.GetTick();
+        QElapsedTimer clock;
+        QTimer::singleShot(2000, [&doc] { doc.OnStop(); });
+        clock.start();
+        frame.OnCommand(ID_EVOLVE_GO);
+        const double s = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(s);
+        seconds += s;
+        generations += doc.GetTick() - start;
+    }
+    state.counters["gen_per_s"] = generations / seconds;
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    const GLView& view = p.app->View();
+    state.SetLabel(QStringLiteral("view %1x%2, %3 cells a pixel")
+                       .arg(view.viewport()->width())
+                       .arg(view.viewport()->height())
+                       .arg(view.Shrink())
+                       .toStdString());
+}
+BENCHMARK(BM_GoBigBoard)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // --- start-up ----------------------------------------------------------------
 
 // Writes a 50 % random board in the pattern format.

@@ -294,7 +294,7 @@ void CMainFrame::SetHandler(int id, Handler handler) {
 EnablingInputs CMainFrame::Inputs() const {
     const EditController& editor = m_view->Editor();
     return EnablingInputs{m_doc.GetEvolveState(), editor.GetEditMode(), editor.IsBrushStored(),
-                          m_view->CellSize(), m_view->GridShown()};
+                          m_view->Shrink() > 1 ? 0 : m_view->CellSize(), m_view->GridShown()};
 }
 
 CommandUiState CMainFrame::CommandState(int id) const { return StateOf(id, HasHandler(id), Inputs()); }

@@ -69,6 +69,7 @@ const CommandSpec kCommands[] = {
     {COMMAND(ID_VIEW_SMALL_CELLS), "S&mall cells", "Display small cells", nullptr, NoKey, 0},
     {COMMAND(ID_VIEW_MEDIUM_CELLS), "M&edium cells", "Display medium cells", nullptr, NoKey, 0},
     {COMMAND(ID_VIEW_LARGE_CELLS), "L&arge cells", "Display large cells", nullptr, NoKey, 0},
+    {COMMAND(ID_VIEW_FIT_BOARD), "&Fit Board", "Show the whole board in the window", nullptr, NoKey, 0},
     {COMMAND(ID_VIEW_GRID), "&Grid", "Show or hide the Grid", nullptr, NoKey, 0},
     {COMMAND(ID_VIEW_ZOOM_OUT), nullptr, "Zoom Out", "Zoom Out [-]", Ch('-'), 27},
     {COMMAND(ID_VIEW_ZOOM_IN), nullptr, "Zoom In", "Zoom In [+]", Ch('+'), 28},
@@ -158,7 +159,8 @@ const MenuEntry kEditMenu[] = {
 const MenuEntry kViewMenu[] = {
     Cmd(ID_VIEW_GRID),         Cmd(ID_VIEW_DESCRIPTION), Sep(),
     Cmd(ID_VIEW_TINY_CELLS),   Cmd(ID_VIEW_SMALL_CELLS), Cmd(ID_VIEW_MEDIUM_CELLS),
-    Cmd(ID_VIEW_LARGE_CELLS),  Sep(),                    Cmd(ID_VIEW_TOOLBAR),
+    Cmd(ID_VIEW_LARGE_CELLS),  Cmd(ID_VIEW_FIT_BOARD),   Sep(),
+    Cmd(ID_VIEW_TOOLBAR),
     Cmd(ID_VIEW_STATUS_BAR),   Sep(),                    Cmd(ID_VIEW_POPULATION_PLOT),
 };
 

@@ -1,9 +1,12 @@
 #include "app/ExportPicture.h"
 
 #include "fileio/FileIO.h"
+#include "picture/BoardGeometry.h"
 #include "picture/PngFile.h"
 
 #include <QFileDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +30,22 @@ PictureScale ChosenPictureScale(const QFileDialog& dialog) {
 }
 
 BoardPicture ExportedPicture(const LifeField& board, PictureScale scale, int cellSize,
-                             board_colours::Colour background) {
-    return DrawBoardPicture(board, scale == PictureScale::OnePixelPerCell ? 1 : cellSize, background);
+                             board_colours::Colour background, int shrink) {
+    int size = scale == PictureScale::OnePixelPerCell ? 1 : cellSize;
+    if (scale == PictureScale::OnePixelPerCell || shrink < 1) shrink = 1;
+    // The longer side at a cell size and cells a pixel.
+    const auto side = [&board](int squareSize, int cellsAPixel) {
+        const int pitch = board_geometry::PitchFromSize(squareSize);
+        return std::max(board_geometry::BoardExtent(board.Width(), pitch, cellsAPixel),
+                        board_geometry::BoardExtent(board.Height(), pitch, cellsAPixel));
+    };
+    while (side(size, shrink) > kLargestPictureSide && shrink < board_geometry::kLargestShrink) {
+        if (size > 1)
+            size /= 2;
+        else
+            shrink *= 2;
+    }
+    return DrawBoardPicture(board, size, background, shrink);
 }
 
 bool WritePictureFile(const std::string& path, const BoardPicture& picture, std::string& message) {

@@ -18,10 +18,15 @@ enum class PictureScale { AsOnScreen, OnePixelPerCell };
 void SetUpPictureFileDialog(QFileDialog& dialog, PictureScale scale, const QString& suggestedName);
 PictureScale ChosenPictureScale(const QFileDialog& dialog);
 
-// The picture written for a view at cellSize with background as its dead
-// cells' colour.
+// A picture is at most this many pixels a side: a larger one is drawn at a
+// smaller cell size, then with cells merged into pixels as the view merges
+// them.
+constexpr int kLargestPictureSide = 4096;
+
+// The picture written for a view at cellSize, or shrink cells a pixel, with
+// background as its dead cells' colour.
 BoardPicture ExportedPicture(const LifeField& board, PictureScale scale, int cellSize,
-                             board_colours::Colour background);
+                             board_colours::Colour background, int shrink = 1);
 
 // Encodes the picture and replaces the file at path with it; false, with a
 // message naming the file and the reason, when that fails.

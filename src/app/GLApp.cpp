@@ -121,6 +121,7 @@ void GLApp::RegisterCommands() {
     On(ID_VIEW_GRID, [&view] { view.OnGrid(); });
     On(ID_VIEW_ZOOM_IN, [&view] { view.OnZoomIn(); });
     On(ID_VIEW_ZOOM_OUT, [&view] { view.OnZoomOut(); });
+    On(ID_VIEW_FIT_BOARD, [&view] { view.OnFitBoard(); });
     On(ID_BRUSH_COPY, [&editor] { CopyBrushToClipboard(editor.GetBrush()); });
     On(ID_BRUSH_PASTE, [this, &editor] {
         auto brush = std::make_unique<Brush>();
@@ -276,7 +277,7 @@ void GLApp::OnExportPicture() {
     const GLView& view = View();
     std::string message;
     if (!WritePictureFile(LocalPath(path),
-                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background()),
+                          ExportedPicture(m_doc->Board(), scale, view.CellSize(), view.Background(), view.Shrink()),
                           message))
         m_host->ShowMessage(message);
 }

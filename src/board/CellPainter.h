@@ -21,6 +21,17 @@ public:
     // Draws board cell (x, y), 1 <= x <= width, 1 <= y <= height, in ink.
     virtual void DrawCell(int x, int y, CellInk ink) = 0;
     virtual void EndDrawing() = 0;
+
+    // Whether the painter wants the cells of a generation one by one. When
+    // it doesn't (a board too big for that, or a view that merges cells into
+    // pixels), the board is changed first and DrawRows then tells it which
+    // rows changed, inside a batch.
+    virtual bool DrawsCellByCell() const { return true; }
+    // Board rows top..bottom have changed: drawn again from the board.
+    virtual void DrawRows(int top, int bottom) {
+        static_cast<void>(top);
+        static_cast<void>(bottom);
+    }
 };
 
 // Brackets drawing for as long as it lives.

@@ -11,7 +11,7 @@ struct EnablingInputs {
     EvolveState evolveState;
     EditMode editMode;
     bool brushStored;
-    int cellSize;      // 1, 2, 4 or 8
+    int cellSize;      // 1, 2, 4 or 8; 0 below one pixel a cell
     bool gridShown;    // background colour is the dark grey
 };
 

@@ -61,6 +61,8 @@ enum CommandId : int {
     ID_VIEW_POPULATION_PLOT = 0x8057,
     // The board's size, edges and rule.
     ID_EVOLVE_BOARD = 0x8060,
+    // Seeing a big board.
+    ID_VIEW_FIT_BOARD = 0x8061,
 
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,

@@ -24,6 +24,16 @@ private:
     int& m_depth;
 };
 
+// Hands the painter each run of consecutive changed rows.
+void DrawChangedRows(CellPainter& painter, const ChangedRows& rows, int height) {
+    for (int top = rows.NextFrom(1); top != 0;) {
+        int bottom = top;
+        while (bottom < height && rows.Contains(bottom + 1)) ++bottom;
+        painter.DrawRows(top, bottom);
+        top = rows.NextFrom(bottom + 1);
+    }
+}
+
 }  // namespace
 
 std::string FormatBenchmark(int64_t elapsedMicroseconds) {
@@ -38,7 +48,12 @@ std::string FormatBenchmark(int64_t elapsedMicroseconds) {
 
 void GLDoc::Evolve() {
     if (m_closed) return;
-    if (m_painter) {
+    if (m_painter && !m_painter->DrawsCellByCell()) {
+        DrawingBatch batch(*m_painter);
+        ChangedRows rows;
+        m_population += ComputeGenerationBatch(m_current, rows);
+        DrawChangedRows(*m_painter, rows, m_current.Height());
+    } else if (m_painter) {
         DrawingBatch batch(*m_painter);
         ComputeGeneration(m_current, [this](int x, int y, uint8_t value) {
             m_population += value ? 1 : -1;
@@ -122,6 +137,20 @@ uint64_t GLDoc::OnJumpAhead(uint64_t generations, const std::function<bool(uint6
 void GLDoc::DrawChangesSince(const LifeField& before) {
     if (!m_painter) return;
     DrawingBatch batch(*m_painter);
+    if (!m_painter->DrawsCellByCell()) {
+        ChangedRows rows;
+        rows.Clear(m_current.Height());
+        for (int y = 1; y <= m_current.Height(); ++y) {
+            for (int w = 0; w < m_current.RowWords(); ++w) {
+                if (m_current.RowWord(w, y) != before.RowWord(w, y)) {
+                    rows.Add(y);
+                    break;
+                }
+            }
+        }
+        DrawChangedRows(*m_painter, rows, m_current.Height());
+        return;
+    }
     for (int x = 1; x <= m_current.Width(); ++x)
         for (int y = 1; y <= m_current.Height(); ++y)
             if (m_current.GetCell(x, y) != before.GetCell(x, y))

@@ -17,7 +17,7 @@ constexpr int kSmallestCell = 1;
 // 8 -> 12, 4 -> 6, 2 -> 3, 1 -> 1.
 constexpr int PitchFromSize(int size) { return size + size / 2; }
 
-// The whole board in board pixels.
+// The classic board in board pixels (BoardExtent measures any board).
 constexpr int BoardWidth(int pitch) { return Dish{}.width * pitch; }
 constexpr int BoardHeight(int pitch) { return Dish{}.height * pitch; }
 
@@ -42,6 +42,16 @@ constexpr int CentreTarget(int boardExtent, int client) { return (boardExtent - 
 
 // The largest scroll position for a client area of extent `client`.
 constexpr int ScrollMaximum(int boardExtent, int client) { return std::max(0, boardExtent - client); }
+
+// Below one pixel a cell the view merges 2, 4, 8 or 16 cells each way into
+// one pixel, lit when any of them is live; the pitch is then 1.
+constexpr int kLargestShrink = 16;
+
+// The extent in board pixels of `cells` cells (either direction) at a pitch,
+// or at `shrink` cells a pixel (shrink > 1, pitch 1).
+constexpr int BoardExtent(int cells, int pitch, int shrink) {
+    return shrink > 1 ? (cells + shrink - 1) / shrink : cells * pitch;
+}
 
 constexpr int ZoomedIn(int size) { return std::min(2 * size, kLargestCell); }
 constexpr int ZoomedOut(int size) { return std::max(size / 2, kSmallestCell); }

@@ -31,6 +31,8 @@ struct BoardPicture {
 // The whole board at cellSize (kSmallestPictureCell..kLargestPictureCell):
 // width x pitch by height x pitch pixels, live cells (value 1) in the live
 // colour, every other cell in `background`, the gaps in the grid colour. At
-// cell size 1 there are no gaps: one pixel per cell.
+// cell size 1 there are no gaps: one pixel per cell. With shrink 2, 4, 8 or
+// 16 (cell size 1) a pixel stands for shrink x shrink cells, live when any
+// of them is, as the view draws a board zoomed out.
 BoardPicture DrawBoardPicture(const LifeField& board, int cellSize,
-                              board_colours::Colour background = board_colours::kBackgroundGrid);
+                              board_colours::Colour background = board_colours::kBackgroundGrid, int shrink = 1);

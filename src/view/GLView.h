@@ -1,7 +1,10 @@
 #pragma once
 // The board view: draws the document's current board, zooms between four
-// cell sizes, scrolls, and turns mouse input into edits. It is the one
-// CellPainter of the program: generations and mouse editing draw through it.
+// cell sizes and, below one pixel a cell, 2, 4, 8 or 16 cells a pixel,
+// scrolls (the middle button drags), and turns mouse input into edits. It is
+// the one CellPainter of the program: generations and mouse editing draw
+// through it. It keeps an image of what the viewport shows only, so a board
+// of any size costs the same memory.
 
 #include "board/CellPainter.h"
 #include "edit/EditController.h"
@@ -28,12 +31,22 @@ public:
     // Geometry.
     int CellSize() const { return m_cellSize; }
     int CellPitch() const { return m_cellPitch; }
+    // Cells a screen pixel each way when zoomed out below one pixel a cell
+    // (2, 4, 8 or 16; the cell size and pitch are then 1), else 1.
+    int Shrink() const { return m_shrink; }
     QPoint GetScrollPosition() const;
 
     // View commands.
     void SetCellSize(int size);  // 1, 2, 4 or 8; re-centres and repaints
-    void OnZoomIn();
-    void OnZoomOut();
+    void SetScale(int size, int shrink);  // either a cell size, or size 1 and a shrink
+    void OnZoomIn();             // from a shrink, halves it
+    void OnZoomOut();            // stops at the smallest cell size
+    // View > Fit Board: the largest scale at which the whole board fits the
+    // window, centred.
+    void OnFitBoard();
+    // Ctrl + wheel: `steps` scales in (> 0) or out, through every scale,
+    // keeping the cell under the client point under it.
+    void ZoomAround(QPoint client, int steps);
     void OnGrid();               // switches the background colour between grey and black
     QRgb Background() const { return m_background; }
     // True while dead cells are dark grey, i.e. the grid shows between them.
@@ -48,7 +61,7 @@ public:
     // maximised, until the user scrolls or presses a button.
     void CentreWhileResizing() { m_centreOnResize = true; }
 
-    // CellPainter: the squares are written into the board image at once and
+    // CellPainter: the squares are written into the viewport image at once and
     // reach the screen together when the outermost batch ends. While the
     // document runs a loop of generations (Go!, Slow Motion, the benchmark)
     // and batches follow each other faster than kFrameMs, the squares of
@@ -58,6 +71,15 @@ public:
     void BeginDrawing() override;
     void DrawCell(int x, int y, CellInk ink) override;
     void EndDrawing() override;
+    // Cell by cell only on a board of at most this many cells at one pixel a
+    // cell or more; otherwise generations come as changed rows.
+    static constexpr int64_t kCellByCellLimit = 512 * 512;
+    bool DrawsCellByCell() const override;
+    void DrawRows(int top, int bottom) override;
+
+    // The pixels the view keeps of the board: the viewport's, whatever the
+    // board's size.
+    QSize RenderedSize() const { return m_board.Image().size(); }
 
     // Changed squares that have not been repainted yet.
     bool PaintPending() const { return m_board.HasChanges(); }
@@ -77,9 +99,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;  // a second press
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void SetScrollSizes();
+    int BoardExtentX() const;    // the board in board pixels at the current scale
+    int BoardExtentY() const;
+    void ApplyScale(int size, int shrink);  // the fields and the image, nothing more
+    void FitScale();             // ApplyScale of the largest scale that fits
     void RepaintAll();           // the whole board from the document, at once
     void FlushChanges();         // repaints the changed squares now
     void ScheduleFlush();        // now, or when the current frame is over
@@ -90,7 +117,13 @@ private:
     EditController m_editor;
     int m_cellSize = 4;
     int m_cellPitch = 6;
+    int m_shrink = 1;
     QRgb m_background = board_colours::kBackgroundGrid;  // every run starts with the grid shown
+    QSize m_boardCells;          // the board's size when last drawn whole
+    int m_wheelAngle = 0;        // Ctrl + wheel turned but not yet a whole step
+    bool m_dragging = false;     // the middle button drags the view
+    QPoint m_dragFrom;           // where the drag began, and the scroll position then
+    QPoint m_dragScroll;
 
     BoardImage m_board;          // what the viewport shows, in board pixels
     int m_batchDepth = 0;

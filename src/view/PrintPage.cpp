@@ -4,14 +4,26 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 PrintLayout ComputePrintLayout(int widthTenthsMm, int heightTenthsMm) {
+    return ComputePrintLayout(widthTenthsMm, heightTenthsMm, Dish{}.width, Dish{}.height);
+}
+
+PrintLayout ComputePrintLayout(int widthTenthsMm, int heightTenthsMm, int boardWidth, int boardHeight) {
     PrintLayout layout{};
     layout.W = std::max(widthTenthsMm, 0);
     layout.H = std::max(heightTenthsMm, 0);
-    layout.s = std::min(layout.W / Dish{}.width, layout.H / Dish{}.height);
+    const bool mayMerge = boardWidth > Dish{}.width || boardHeight > Dish{}.height;
+    for (layout.merge = 1;; layout.merge *= 2) {
+        layout.columns = (boardWidth + layout.merge - 1) / layout.merge;
+        layout.rows = (boardHeight + layout.merge - 1) / layout.merge;
+        layout.s = std::min(layout.W / layout.columns, layout.H / layout.rows);
+        if (!mayMerge || layout.s >= kSmallestPrintPitch || (layout.columns == 1 && layout.rows == 1)) break;
+    }
     layout.d = 2 * layout.s / 3;
-    layout.leftOffset = (layout.W - Dish{}.width * layout.s) / 2;
+    layout.leftOffset = (layout.W - layout.columns * layout.s) / 2;
     return layout;
 }
 
@@ -28,13 +40,23 @@ void DrawPrintPage(QPainter& painter, const LifeField& board, const PrintLayout&
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(layout.leftOffset, 0);
 
-    // Live cells: a d x d square in the top-left corner of each s x s slot.
+    // Live slots: a d x d square in the top-left corner of each s x s slot.
     if (d > 0) {
         const QColor black(0, 0, 0);
-        for (int y = 1; y <= Dish{}.height; ++y)
-            for (int x = 1; x <= Dish{}.width; ++x)
-                if (board.GetCell(x, y) == 1)
-                    painter.fillRect(QRectF((x - 1) * s, (y - 1) * s, d, d), black);
+        const int k = layout.merge;
+        const uint64_t mask = k >= 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1;
+        std::vector<uint64_t> bits(static_cast<size_t>(board.RowWords()));
+        for (int row = 0; row < layout.rows; ++row) {
+            // The slot row's cells: its board rows merged.
+            std::fill(bits.begin(), bits.end(), 0);
+            for (int y = row * k + 1; y <= std::min((row + 1) * k, board.Height()); ++y)
+                for (int w = 0; w < board.RowWords(); ++w) bits[static_cast<size_t>(w)] |= board.RowWord(w, y);
+            for (int column = 0; column < layout.columns; ++column) {
+                const int bit = column * k;
+                if ((bits[static_cast<size_t>(bit >> 6)] >> (bit & 63) & mask) != 0)
+                    painter.fillRect(QRectF(column * s, row * s, d, d), black);
+            }
+        }
     }
 
     // The frame, 0.2 mm wide, drawn over the cells. With s = 0 it shrinks
@@ -45,11 +67,13 @@ void DrawPrintPage(QPainter& painter, const LifeField& board, const PrintLayout&
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    const double right = static_cast<double>(layout.columns) * s;
+    const double bottom = static_cast<double>(layout.rows) * s;
     const QPointF corners[] = {
         {0.0, 0.0},
-        {0.0, 200.0 * s},
-        {300.0 * s, 200.0 * s},
-        {300.0 * s, 0.0},
+        {0.0, bottom},
+        {right, bottom},
+        {right, 0.0},
         {0.0, 0.0},
     };
     painter.drawPolyline(corners, 5);

@@ -61,7 +61,7 @@ bool PrintPageOn(QPagedPaintDevice& device, const LifeField& board) {
 
     // The painter's origin is the top-left corner of the printable area.
     SetTenthsOfMillimetre(painter, device.logicalDpiX(), device.logicalDpiY());
-    DrawPrintPage(painter, board, ComputePrintLayout(W, H));
+    DrawPrintPage(painter, board, ComputePrintLayout(W, H, board.Width(), board.Height()));
     return painter.end();
 }
 

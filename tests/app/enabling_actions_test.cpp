@@ -85,6 +85,7 @@ const Rule kRules[] = {
     // No rule: enabled in every state.
     {ID_VIEW_ZOOM_IN, Kind::Enable, Always},
     {ID_VIEW_ZOOM_OUT, Kind::Enable, Always},
+    {ID_VIEW_FIT_BOARD, Kind::Enable, Always},
     {ID_PRESET_LEFT_GLIDER, Kind::Enable, Always},
     {ID_PRESET_RIGHT_GLIDER, Kind::Enable, Always},
     {ID_PRESET_LEFT_SPACESHIP, Kind::Enable, Always},

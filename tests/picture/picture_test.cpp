@@ -87,6 +87,33 @@ TEST(BoardPicture, EveryPixelBelongsToItsCellOrToTheGrid) {
     }
 }
 
+// Merged as the view merges a zoomed-out board: a pixel is live when any of
+// the shrink x shrink cells it stands for is, on a board of odd size.
+TEST(BoardPicture, MergedPixelsAreLiveWhenAnyOfTheirCellsIs) {
+    Dish dish;
+    dish.width = 257;
+    dish.height = 131;
+    LifeField board(dish);
+    std::mt19937 random(9);
+    for (int y = 1; y <= dish.height; ++y)
+        for (int x = 1; x <= dish.width; ++x)
+            if (random() % 100 < 2) board.SetCell(x, y, 1);
+    for (int shrink : {2, 4, 16}) {
+        SCOPED_TRACE(shrink);
+        const BoardPicture picture = DrawBoardPicture(board, 1, bc::kBackgroundNoGrid, shrink);
+        ASSERT_EQ(picture.width, (257 + shrink - 1) / shrink);
+        ASSERT_EQ(picture.height, (131 + shrink - 1) / shrink);
+        for (int py = 0; py < picture.height; ++py)
+            for (int px = 0; px < picture.width; ++px) {
+                bool live = false;
+                for (int y = py * shrink + 1; y <= std::min((py + 1) * shrink, 131); ++y)
+                    for (int x = px * shrink + 1; x <= std::min((px + 1) * shrink, 257); ++x)
+                        live = live || board.GetCell(x, y) == 1;
+                ASSERT_EQ(picture.Pixel(px, py), live ? bc::kLive : bc::kBackgroundNoGrid) << px << "," << py;
+            }
+    }
+}
+
 TEST(PngFile, QtReadsBackEveryPixelAndTheSize) {
     auto board = std::make_unique<LifeField>();
     std::mt19937 rng(11);

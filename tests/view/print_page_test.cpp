@@ -176,4 +176,40 @@ TEST_F(PrintPageTest, TooSmallAnAreaDrawsOnlyAPoint) {
             }
 }
 
+// A board larger than the classic one fits one page: cells merge into
+// slots (black when any of their cells is live) until a slot is 0.3 mm.
+TEST_F(PrintPageTest, ALargerBoardMergesCellsIntoSlotsOnOnePage) {
+    struct Case {
+        int width, height, merge, s;
+    };
+    const Case cases[] = {{300, 200, 1, 9}, {257, 131, 1, 10}, {1000, 800, 2, 4}, {4096, 4096, 8, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const PrintLayout l = ComputePrintLayout(2770, 1900, c.width, c.height);
+        EXPECT_EQ(l.merge, c.merge);
+        EXPECT_EQ(l.s, c.s);
+        EXPECT_EQ(l.columns, (c.width + c.merge - 1) / c.merge);
+        EXPECT_EQ(l.rows, (c.height + c.merge - 1) / c.merge);
+        EXPECT_LE(l.leftOffset + l.columns * l.s, l.W);
+        EXPECT_LE(l.rows * l.s, l.H);
+    }
+    Dish dish;
+    dish.width = dish.height = 4096;
+    LifeField board(dish);
+    board.SetCell(9, 17, 1);      // slot (1, 2)
+    board.SetCell(2056, 999, 1);  // slot (256, 124)
+    const PrintLayout l = ComputePrintLayout(2770, 1900, 4096, 4096);
+    const QImage image = Render(board, l);
+    const auto slotCorner = [&l](int column, int row) { return QPoint(l.leftOffset + column * l.s, row * l.s); };
+    for (QPoint slot : {QPoint(1, 2), QPoint(256, 124)}) {
+        const QPoint at = slotCorner(slot.x(), slot.y());
+        EXPECT_TRUE(Black(image, at.x(), at.y()) && Black(image, at.x() + 1, at.y() + 1)) << slot.x();
+        EXPECT_FALSE(Black(image, at.x() + 2, at.y() + 2)) << slot.x();  // the gap
+    }
+    for (QPoint slot : {QPoint(2, 2), QPoint(256, 125), QPoint(100, 100)}) {
+        const QPoint at = slotCorner(slot.x(), slot.y());
+        EXPECT_FALSE(Black(image, at.x(), at.y())) << slot.x() << "," << slot.y();
+    }
+}
+
 }  // namespace
