@@ -38,7 +38,6 @@
 
 namespace {
 
-QString g_self;  // this program, for the start-up children
 
 // The whole program, started as main() starts it, with its settings kept
 // out of the user's.
@@ -240,7 +239,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
         child.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
-        child.start(g_self, {QStringLiteral("--startup-child"), file});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child"), file});
         double ms = -1;
         QByteArray out;
         while (child.waitForReadyRead(10000)) {
@@ -305,7 +304,6 @@ int StartUpChild(int argc, char** argv, const char* file) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0) return StartUpChild(1, argv, argv[2]);
-    g_self = QString::fromLocal8Bit(argv[0]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
