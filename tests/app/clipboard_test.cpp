@@ -99,7 +99,7 @@ TEST_F(ClipboardTest, WhatIsNoPatternForABrushIsReportedAndChangesNothing) {
     };
     const Case cases[] = {
         {"larger than the board", "x = 301, y = 2, rule = B3/S23\n301o$o!\n", kBlockTooLarge},
-        {"another rule", "x = 2, y = 2, rule = B36/S23\n2o$2o!\n", UnsupportedRuleMessage("#R B36/S23")},
+        {"a rule it cannot run", "x = 2, y = 2, rule = 23/3/4\n2o$2o!\n", UnsupportedRuleMessage("#R 23/3/4")},
         {"no cells", "x = 5, y = 5, rule = B3/S23\n!\n", kBlockNoCells},
         {"no pattern at all", "Dear diary, today I met a glider.", kBlockNotAPattern},
     };
