@@ -121,7 +121,7 @@ void GLApp::RegisterCommands() {
     On(ID_VIEW_GRID, [&view] { view.OnGrid(); });
     On(ID_VIEW_ZOOM_IN, [&view] { view.OnZoomIn(); });
     On(ID_VIEW_ZOOM_OUT, [&view] { view.OnZoomOut(); });
-    On(ID_BRUSH_COPY, [&editor] { CopyBrushToClipboard(editor.GetBrush()); });
+    On(ID_BRUSH_COPY, [this, &editor] { CopyBrushToClipboard(editor.GetBrush(), m_doc->Board().GetDish().rule); });
     On(ID_BRUSH_PASTE, [this, &editor] {
         auto brush = std::make_unique<Brush>();
         std::string message;
