@@ -3,6 +3,7 @@
 // the message for the others.
 
 #include "board/Dish.h"
+#include "patterns/Grid.h"
 
 #include <optional>
 #include <string>
@@ -17,14 +18,6 @@ bool IsLifeRule(std::string_view rule);
 // kNamedRules (any case), or B/S notation as ParseRule reads it. Nothing for
 // anything else.
 std::optional<LifeRule> ReadFileRule(std::string_view rule);
-
-// The bounded grid a rule may name after a ":": "P1000,800" a plane inside
-// walls, "T1000,800" a torus; sides Dish::kMinSide..kMaxSide.
-struct Grid {
-    int width = 0;
-    int height = 0;
-    Edges edges = Edges::Walls;
-};
 
 // What the rule field of an RLE file declares: the rule, and after a ":"
 // the grid it runs on.

@@ -378,7 +378,9 @@ TEST(PatternFormats, APatternTooLargeAsksToEnlargeTheBoard) {
         messages.answer = c.answer;
         ReadPattern(in, c.path, board, description, messages);
         EXPECT_EQ(messages.asked, c.asked) << c.name;
-        if (!c.asked.empty()) EXPECT_EQ(messages.liveWhenAsked, 0) << c.name;
+        if (!c.asked.empty()) {
+            EXPECT_EQ(messages.liveWhenAsked, 0) << c.name;
+        }
         EXPECT_EQ(board.GetDish(), c.after) << c.name;
         EXPECT_EQ(LiveCells(board), Sorted(c.cells)) << c.name;
         EXPECT_EQ(messages.shown, c.shown) << c.name;
