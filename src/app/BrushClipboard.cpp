@@ -23,7 +23,7 @@ void PutOnClipboard(const std::string& text) {
 // A brush and a cell block share their layout: 300 x 200 cells, x-major.
 static_assert(Brush::kMaxWidth == CellBlock::kMaxWidth && Brush::kMaxHeight == CellBlock::kMaxHeight);
 
-void CopyBrushToClipboard(const Brush& brush) {
+void CopyBrushToClipboard(const Brush& brush, const LifeRule& rule) {
     auto block = std::make_unique<CellBlock>();
     block->width = brush.width;
     block->height = brush.height;
@@ -34,7 +34,7 @@ void CopyBrushToClipboard(const Brush& brush) {
         for (int y = 0; y < CellBlock::kMaxHeight; ++y)
             if (x >= brush.width || y >= brush.height) block->SetCell(x, y, 0);
     std::ostringstream text;
-    WriteCellBlockRle(text, *block);
+    WriteCellBlockRle(text, *block, rule);
     PutOnClipboard(text.str());
 }
 

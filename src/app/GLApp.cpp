@@ -13,6 +13,7 @@
 #include "app/PatternFileDialog.h"
 #include "app/QtDocHost.h"
 #include "edit/Presets.h"
+#include "patterns/PatternFormats.h"
 #include "document/GLDoc.h"
 #include "view/GLView.h"
 #include "view/Printing.h"
@@ -122,7 +123,7 @@ void GLApp::RegisterCommands() {
     On(ID_VIEW_ZOOM_IN, [&view] { view.OnZoomIn(); });
     On(ID_VIEW_ZOOM_OUT, [&view] { view.OnZoomOut(); });
     On(ID_VIEW_FIT_BOARD, [&view] { view.OnFitBoard(); });
-    On(ID_BRUSH_COPY, [&editor] { CopyBrushToClipboard(editor.GetBrush()); });
+    On(ID_BRUSH_COPY, [this, &editor] { CopyBrushToClipboard(editor.GetBrush(), m_doc->Board().GetDish().rule); });
     On(ID_BRUSH_PASTE, [this, &editor] {
         auto brush = std::make_unique<Brush>();
         std::string message;
@@ -284,6 +285,17 @@ void GLApp::OnExportPicture() {
 
 bool GLApp::DoSave(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
+    // A Life 1.05 file has no place for a rule: another rule's board goes to
+    // RLE, under the same name, if the user wants it.
+    const LifeRule rule = m_doc->Board().GetDish().rule;
+    if (SaveFormatForPath(LocalPath(full)) == SaveFormat::Life105 && !(rule == LifeRule{})) {
+        const std::string question = "Life 1.05 files hold only Life (B3/S23) patterns; this board runs " +
+                                     RuleText(rule) + ".\nSave it as an RLE file instead?";
+        if (!m_host->AskYesNo(question)) return false;
+        const QFileInfo info(full);
+        const QString rle = PromptFileName(true, info.dir().filePath(info.completeBaseName() + QStringLiteral(".rle")));
+        return !rle.isEmpty() && DoSave(rle);
+    }
     if (!m_doc->OnSaveDocument(LocalPath(full))) return false;
     m_lastPatternFile = full;
     AddToRecentFileList(full);

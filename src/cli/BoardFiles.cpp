@@ -81,7 +81,7 @@ bool OpenStandardInput(std::ifstream& in, std::string& error) {
 
 }  // namespace
 
-int ReadBoard(const std::string& path, LifeField& board) {
+int ReadBoard(const std::string& path, LifeField& board, const DishChoice& choice) {
     std::string error;
     std::ifstream in;
     if (path == "-" ? !OpenStandardInput(in, error) : !OpenPatternFile(path, in, error)) {
@@ -93,16 +93,23 @@ int ReadBoard(const std::string& path, LifeField& board) {
     StderrMessages messages;
     // A file of the Life 1.05 header alone is the empty board the program
     // writes: its message has been shown, and the board is read.
-    if (ReadPattern(in, path == "-" ? std::string() : path, board, description, messages) == ReadOutcome::Stopped)
+    if (ReadPattern(in, path == "-" ? std::string() : path, board, description, messages, choice) ==
+        ReadOutcome::Stopped)
         return kExitRefused;
     return kExitDone;
 }
 
 int WriteBoard(const std::string& path, const LifeField& board, std::optional<SaveFormat> format) {
     const bool toStandardOutput = path == "-";
-    std::ostringstream text;
     // "-" has no extension, so it is written as Life 1.05.
-    WritePattern(text, board, format.value_or(SaveFormatForPath(path)), toStandardOutput ? std::string() : path);
+    const SaveFormat chosen = format.value_or(SaveFormatForPath(path));
+    if (chosen == SaveFormat::Life105 && !(board.GetDish().rule == LifeRule{})) {
+        ReportError("Life 1.05 files hold only Life (B3/S23) patterns; this board runs " +
+                    RuleText(board.GetDish().rule) + ": write RLE (.rle or --format rle)");
+        return kExitFailure;
+    }
+    std::ostringstream text;
+    WritePattern(text, board, chosen, toStandardOutput ? std::string() : path);
     return WriteOutput(path, std::move(text).str());
 }
 

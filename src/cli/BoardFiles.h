@@ -13,16 +13,20 @@ namespace cli {
 
 // Reads the pattern file at path ("-": standard input) onto board (cleared
 // first), in whichever format Open would read it (RLE, plaintext, Life 1.06,
-// Life 1.05). The reader's messages and errors go to standard error. Returns
+// Life 1.05), the board taking the rule and grid the file declares unless
+// choice fixes them. A pattern that does not fit the board is cut off (no
+// one is asked to enlarge it). The reader's messages and errors go to
+// standard error. Returns
 // kExitDone when the read ran to its end or found the Life 1.05 header and
 // nothing after it (an empty board), kExitFailure when the file cannot be
 // opened, kExitRefused when the read stopped.
-int ReadBoard(const std::string& path, LifeField& board);
+int ReadBoard(const std::string& path, LifeField& board, const DishChoice& choice = {});
 
 // Writes board to path ("-": standard output) in format, or without one in
 // the format of path's extension (Life 1.05 for "-"). The file is replaced
-// only once it has been written completely. Errors go to standard error.
-// Returns kExitDone or kExitFailure.
+// only once it has been written completely. A board of another rule than
+// B3/S23 is not written as Life 1.05, which cannot hold its rule. Errors go
+// to standard error. Returns kExitDone or kExitFailure.
 int WriteBoard(const std::string& path, const LifeField& board,
                std::optional<SaveFormat> format = std::nullopt);
 

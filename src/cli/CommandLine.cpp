@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "patterns/LifeRule.h"
 #include "picture/BoardPicture.h"
 #include "version/Version.h"
 
@@ -131,17 +132,72 @@ std::optional<std::string> TakeFormat(const std::vector<std::string>& args, std:
     });
 }
 
+// One side of --board: Dish::kMinSide..kMaxSide.
+bool ParseSide(const std::string& text, int& side) {
+    uint64_t value = 0;
+    if (!ParseDecimal(text, value) || value < Dish::kMinSide || value > Dish::kMaxSide) return false;
+    side = static_cast<int>(value);
+    return true;
+}
+
+// --board WxH, --edges walls|wrap and --rule R, each given at most once.
+// Nothing when args[i] is none of them.
+std::optional<std::string> TakeDishOption(const std::vector<std::string>& args, std::size_t& i, DishChoice& dish,
+                                          bool& haveBoard, bool& haveEdges, bool& haveRule) {
+    const std::string board = "--board needs WIDTHxHEIGHT, each from " + std::to_string(Dish::kMinSide) + " to " +
+                              std::to_string(Dish::kMaxSide);
+    if (auto p = TakeOnce(args, i, "--board", haveBoard, board, board, [&](const std::string& value) {
+            const std::size_t x = value.find_first_of("xX");
+            int width = 0;
+            int height = 0;
+            if (x == std::string::npos || !ParseSide(value.substr(0, x), width) ||
+                !ParseSide(value.substr(x + 1), height))
+                return false;
+            dish.width = width;
+            dish.height = height;
+            return true;
+        }))
+        return p;
+    const std::string edges = "--edges needs walls or wrap";
+    if (auto p = TakeOnce(args, i, "--edges", haveEdges, edges, edges, [&](const std::string& value) {
+            if (value != "walls" && value != "wrap") return false;
+            dish.edges = value == "wrap" ? Edges::Wrap : Edges::Walls;
+            return true;
+        }))
+        return p;
+    const std::string rule = "--rule needs a rule in B/S notation, such as B36/S23";
+    return TakeOnce(args, i, "--rule", haveRule, rule, rule, [&](const std::string& value) {
+        dish.rule = ReadFileRule(value);
+        return dish.rule.has_value();
+    });
+}
+
+// The parser of the board's options, for a command's own option parser to
+// try after its own.
+struct DishOptions {
+    DishChoice& dish;
+    bool board = false;
+    bool edges = false;
+    bool rule = false;
+
+    std::optional<std::string> operator()(const std::vector<std::string>& args, std::size_t& i) {
+        return TakeDishOption(args, i, dish, board, edges, rule);
+    }
+};
+
 // evolve -n N [--format F] IN OUT; args[0] is "evolve".
 CommandLine ParseEvolve(const std::vector<std::string>& args) {
     CommandLine line;
     line.action = CommandLine::Action::Evolve;
+    DishOptions dishOptions{line.dish};
     bool haveGenerations = false;
     std::vector<std::string> paths;
     const std::string problem = SplitArguments(
         args,
         [&](const std::vector<std::string>& a, std::size_t& i) {
             if (auto p = TakeGenerations(a, i, "-n", haveGenerations, line.generations)) return p;
-            return TakeFormat(a, i, line.format);
+            if (auto p = TakeFormat(a, i, line.format)) return p;
+            return dishOptions(a, i);
         },
         paths);
     if (!problem.empty()) return Invalid(problem);
@@ -156,12 +212,14 @@ CommandLine ParseEvolve(const std::vector<std::string>& args) {
 CommandLine ParseSettle(const std::vector<std::string>& args) {
     CommandLine line;
     line.action = CommandLine::Action::Settle;
+    DishOptions dishOptions{line.dish};
     bool haveMax = false;
     std::vector<std::string> paths;
     const std::string problem = SplitArguments(
         args,
         [&](const std::vector<std::string>& a, std::size_t& i) {
-            return TakeGenerations(a, i, "--max", haveMax, line.maxGenerations);
+            if (auto p = TakeGenerations(a, i, "--max", haveMax, line.maxGenerations)) return p;
+            return dishOptions(a, i);
         },
         paths);
     if (!problem.empty()) return Invalid(problem);
@@ -188,12 +246,14 @@ std::optional<std::string> TakeScale(const std::vector<std::string>& args, std::
 CommandLine ParseRender(const std::vector<std::string>& args) {
     CommandLine line;
     line.action = CommandLine::Action::Render;
+    DishOptions dishOptions{line.dish};
     bool haveScale = false;
     std::vector<std::string> paths;
     const std::string problem = SplitArguments(
         args,
         [&](const std::vector<std::string>& a, std::size_t& i) {
-            return TakeScale(a, i, haveScale, line.scale);
+            if (auto p = TakeScale(a, i, haveScale, line.scale)) return p;
+            return dishOptions(a, i);
         },
         paths);
     if (!problem.empty()) return Invalid(problem);
@@ -216,15 +276,25 @@ const char* UsageText() {
            "  or:  petrisso-cli --help\n"
            "  or:  petrisso-cli --version\n"
            "\n"
-           "Reads the pattern file IN onto the 300 x 200 board, computes N generations\n"
-           "under rule 23/3 and writes the board to OUT. IN \"-\" reads standard input,\n"
-           "OUT \"-\" writes to standard output. -n 0 just converts.\n"
+           "Reads the pattern file IN onto a board, computes N generations and writes\n"
+           "the board to OUT. IN \"-\" reads standard input, OUT \"-\" writes to\n"
+           "standard output. -n 0 just converts.\n"
+           "\n"
+           "The board is 300 x 200 cells inside dead walls, rule 23/3 (B3/S23), unless\n"
+           "IN declares another: an RLE rule such as \"rule = B36/S23\" sets the rule,\n"
+           "\"rule = B36/S23:P1000,800\" a bounded board of 1000 x 800 cells and\n"
+           "\":T1000,800\" a torus of that size; a Life 1.05 file is rule B3/S23. The\n"
+           "options --board, --edges and --rule, which every command takes, override\n"
+           "what IN declares. A pattern that does not fit the board is cut off at its\n"
+           "edges, with a warning.\n"
            "\n"
            "IN may be RLE, plaintext, Life 1.06 or Life 1.05; its content tells which,\n"
            "and where it does not, its extension (.rle, .cells; anything else is read\n"
            "as Life 1.05). OUT is written in the format of its extension: RLE for .rle,\n"
            "plaintext for .cells, Life 1.05 for .lif, any other extension and \"-\".\n"
            "--format lif, rle or cells chooses the format of OUT whatever its name.\n"
+           "RLE output carries the board's rule and grid (\"rule = B3/S23:P300,200\");\n"
+           "Life 1.05 holds only rule B3/S23 and is not written for another rule.\n"
            "\n"
            "Messages about IN go to standard error. OUT is replaced only once it has\n"
            "been written completely.\n"
@@ -247,13 +317,17 @@ const char* UsageText() {
            "  --format F    evolve: write OUT as lif, rle or cells, whatever its name\n"
            "  --max N       settle: the last generation to look at (default 100000)\n"
            "  --scale K     render: the cell size in pixels, 1 to 16 (default 4)\n"
+           "  --board WxH   the board's width and height, each 8 to 4096 (e.g. 1000x800)\n"
+           "  --edges E     walls (dead cells beyond the edges) or wrap (a torus)\n"
+           "  --rule R      the rule in B/S notation, e.g. B36/S23 (also 23/3, Life)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
            "Exit status:\n"
            "  0  done (warnings about the file may have been shown; a Life 1.05 file of\n"
            "     its header alone is an empty board)\n"
-           "  1  wrong usage, or a file that cannot be read or written\n"
+           "  1  wrong usage, or a file that cannot be read or written (also Life 1.05\n"
+           "     for a board of another rule)\n"
            "  2  IN was refused; OUT is not written\n"
            "  3  settle: no board came back within N generations\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of petrisso-cli.
 
+#include "patterns/BoardSink.h"
 #include "patterns/PatternFormats.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct CommandLine {
     std::string inPath;        // evolve, settle, render: the pattern file read
     std::string outPath;       // evolve, render: the file written, "-" for standard output
     std::optional<SaveFormat> format;  // evolve: --format; without it OUT's extension decides
+    DishChoice dish;           // evolve, settle, render: --board, --edges, --rule over what IN declares
     std::string problem;       // Invalid: what is wrong, one line
 };
 

@@ -10,7 +10,7 @@ namespace cli {
 
 int RunRender(const CommandLine& command) {
     auto board = std::make_unique<LifeField>();  // too big for the stack
-    const int read = ReadBoard(command.inPath, *board);
+    const int read = ReadBoard(command.inPath, *board, command.dish);
     if (read != kExitDone) return read;
     std::string png;
     std::string error;

@@ -13,7 +13,7 @@ namespace cli {
 
 int RunSettle(const CommandLine& command) {
     auto board = std::make_unique<LifeField>();  // too big for the stack
-    const int read = ReadBoard(command.inPath, *board);
+    const int read = ReadBoard(command.inPath, *board, command.dish);
     if (read != kExitDone) return read;
     const std::optional<Settlement> settled = FindSettlement(*board, command.maxGenerations);
     if (settled) {

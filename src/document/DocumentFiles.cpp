@@ -11,14 +11,17 @@
 
 namespace {
 
-// The reader's messages go to the user as message boxes.
+// The reader's messages go to the user as message boxes, its questions as
+// questions with Yes and No.
 class ReportedMessages : public ReaderMessages {
 public:
-    explicit ReportedMessages(DocReports& reports) : m_reports(reports) {}
+    ReportedMessages(DocReports& reports, DocDesktop& desktop) : m_reports(reports), m_desktop(desktop) {}
     void Show(const std::string& text) override { m_reports.ShowMessage(text); }
+    bool Ask(const std::string& question) override { return m_desktop.AskYesNo(question); }
 
 private:
     DocReports& m_reports;
+    DocDesktop& m_desktop;
 };
 
 std::string FullPath(const std::string& path) {
@@ -39,7 +42,7 @@ std::string FileProblem(const char* headline, const std::string& error, const st
 ReadOutcome GLDoc::Serialize(std::istream& in, const std::string& path) {
     SetTick(0);
     ShowTicks();
-    ReportedMessages messages(m_reports);
+    ReportedMessages messages(m_reports, m_desktop);
     const ReadOutcome outcome = ReadPattern(in, path, m_current, m_description, messages);
     BoardReplaced();  // with the cells read, also from a read that stopped
     // The board as read is the one whose record starts here, not the cleared

@@ -118,11 +118,11 @@ CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block) {
     return {CellBlockStatus::Read, std::string()};
 }
 
-void WriteCellBlockRle(std::ostream& out, const CellBlock& block) {
+void WriteCellBlockRle(std::ostream& out, const CellBlock& block, const LifeRule& rule) {
     const int width = std::clamp<int>(block.width, 0, CellBlock::kMaxWidth);
     const int height = std::clamp<int>(block.height, 0, CellBlock::kMaxHeight);
     const std::string header =
-        "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = B3/S23\n";
+        "x = " + std::to_string(width) + ", y = " + std::to_string(height) + ", rule = " + RuleText(rule) + "\n";
     out.write(header.data(), static_cast<std::streamsize>(header.size()));
     RleRunWriter runs(out, width, height);
     uint8_t row[CellBlock::kMaxWidth];

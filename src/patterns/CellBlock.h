@@ -4,6 +4,8 @@
 // into a block, and writing a block as RLE; the whole board goes to the
 // clipboard through WriteRle (Rle.h), with its position.
 
+#include "board/Dish.h"
+
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
@@ -36,7 +38,7 @@ struct CellBlock {
 enum class CellBlockStatus {
     Read,         // the block holds the pattern
     TooLarge,     // its rectangle is larger than 300 x 200
-    OtherRule,    // it names a rule other than 23/3
+    OtherRule,    // it names a rule (or grid) this program cannot run
     NoCells,      // it has no live cell (or the text is empty)
     NotAPattern,  // the text is no pattern in any of the formats
 };
@@ -67,5 +69,6 @@ inline constexpr char kBlockNotAPattern[] =
 CellBlockRead ReadCellBlock(std::string_view text, CellBlock& block);
 
 // Writes the block as RLE: the header "x = W, y = H, rule = B3/S23" with the
-// block's own width and height, then its runs as WriteRle writes them.
-void WriteCellBlockRle(std::ostream& out, const CellBlock& block);
+// block's own width and height and the rule it was taken under (a block has
+// no grid), then its runs as WriteRle writes them.
+void WriteCellBlockRle(std::ostream& out, const CellBlock& block, const LifeRule& rule = {});

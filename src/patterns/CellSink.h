@@ -1,16 +1,47 @@
 #pragma once
 // Where a pattern reader puts the live cells it finds: runs of cells in file
 // coordinates, the coordinates of "#P" blocks and list lines, in which (0, 0)
-// is board cell (150, 100). The same readers fill the board and, for the
-// clipboard, a cell block of their own shape.
+// is the board's centre cell (W/2, H/2), rounded down: (150, 100) on the
+// 300 x 200 board. The same readers fill the board and, for the clipboard, a
+// cell block of their own shape.
 
-#include "board/LifeField.h"
+#include "board/Dish.h"
+#include "patterns/Grid.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
-inline constexpr int kBoardOriginX = 150;  // board column of file X = 0
-inline constexpr int kBoardOriginY = 100;  // board row of file Y = 0
+// One direction of the board, as a placement sees it: its cells, and the
+// board cell of file coordinate 0.
+struct BoardAxis {
+    int cells;
+    int origin;
+};
+
+// Both directions of a board of width x height cells.
+struct BoardFrame {
+    BoardAxis columns;
+    BoardAxis rows;
+};
+inline constexpr BoardFrame FrameOf(int width, int height) {
+    return {{width, width / 2}, {height, height / 2}};
+}
+inline constexpr BoardFrame FrameOf(const Dish& dish) { return FrameOf(dish.width, dish.height); }
+
+// What a file says before its cells: the rule and the grid it declares, and
+// where it knows them, the rectangle its cells take.
+struct Declaration {
+    std::optional<LifeRule> rule;
+    std::optional<Grid> grid;
+    bool extentKnown = false;
+    // Placed without a position (centred on the board): only the size counts.
+    bool centred = false;
+    int64_t left = 0;  // file coordinates of the top-left cell, when not centred
+    int64_t top = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+};
 
 // Positions a reader counts up to. Everything beyond lies far off the board
 // (and off any cell block), so readers stop counting there: with counts of at
@@ -25,6 +56,11 @@ class CellSink {
 public:
     // count (at least 1) live cells from (x, y) to the right.
     virtual void LiveRun(int64_t x, int64_t y, int64_t count) = 0;
+
+    // Called by a reader that places a pattern on a board, once, before its
+    // first cell: what the file declares. Returns the board the cells go
+    // onto, which places them; a sink of its own shape has the classic one.
+    virtual BoardFrame Prepare(const Declaration&) { return FrameOf(Dish{}); }
 
     // count cells from (x, y) to the right, each live where its state is 1
     // (0 dead): for readers that see cells one by one, where runs would cost
@@ -44,52 +80,4 @@ public:
 
 protected:
     ~CellSink() = default;
-};
-
-// Sets cells live on the board; cells that fall off it are dropped and
-// remembered, for the reader's "too big" warning.
-class BoardSink final : public CellSink {
-public:
-    explicit BoardSink(LifeField& board) : m_board(board) {}
-
-    void LiveRun(int64_t x, int64_t y, int64_t count) override {
-        const int64_t row = y + kBoardOriginY;
-        const int64_t first = x + kBoardOriginX;
-        const int64_t last = first + count - 1;
-        if (row < 1 || row > m_board.Height()) {
-            m_tooBig = true;
-            return;
-        }
-        const int64_t from = std::max<int64_t>(first, 1);
-        const int64_t to = std::min<int64_t>(last, m_board.Width());
-        if (from != first || to != last) m_tooBig = true;
-        for (int64_t column = from; column <= to; ++column)
-            m_board.SetCell(static_cast<int>(column), static_cast<int>(row), 1);
-    }
-
-    void Cells(int64_t x, int64_t y, const uint8_t* states, int64_t count) override {
-        const int64_t row = y + kBoardOriginY;
-        const int64_t first = x + kBoardOriginX;
-        // states[onFrom .. onTo) fall on the board.
-        const bool onRow = row >= 1 && row <= m_board.Height();
-        const int64_t onFrom = onRow ? std::clamp<int64_t>(1 - first, 0, count) : 0;
-        const int64_t onTo = onRow ? std::clamp<int64_t>(m_board.Width() + 1 - first, 0, count) : 0;
-        // Without a branch per cell: a live cell stays live.
-        if (onFrom < onTo)
-            m_board.MarkLive(static_cast<int>(first + onFrom), static_cast<int>(row), states + onFrom,
-                             static_cast<int>(onTo - onFrom));
-        // The cells off the board only matter for the warning.
-        const auto anyLive = [&](int64_t from, int64_t to) {
-            for (int64_t i = from; i < to; ++i)
-                if (states[i] != 0) return true;
-            return false;
-        };
-        if (anyLive(0, onFrom) || anyLive(onTo, count)) m_tooBig = true;
-    }
-
-    bool TooBig() const { return m_tooBig; }
-
-private:
-    LifeField& m_board;
-    bool m_tooBig = false;
 };

@@ -64,6 +64,9 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
         return ReadOutcome::Stopped;
     }
 
+    // A Life 1.05 pattern is a pattern of rule 23/3.
+    cells.Prepare(Declaration{LifeRule{}, std::nullopt});
+
     if (BeginsWith(reader.Line(), "#P")) {
         // Block mode: "#P X Y" lines, each followed by the rows of its block.
         bool haveLine = true;
@@ -104,13 +107,14 @@ ReadOutcome ParseLife105(std::istream& in, std::string& description, ReaderMessa
 
 void WriteLife105(std::ostream& out, const LifeField& board) {
     out.write("#Life 1.05\r\n#N\r\n", 16);
+    const BoardFrame frame = FrameOf(board.GetDish());
     char line[32];
     for (int y = 1; y <= board.Height(); ++y) {
         for (int x = 1; x <= board.Width(); ++x) {
             if (board.GetCell(x, y) != 1) continue;
-            char* p = std::to_chars(line, line + 12, x - kBoardOriginX).ptr;
+            char* p = std::to_chars(line, line + 12, x - frame.columns.origin).ptr;
             *p++ = ' ';
-            p = std::to_chars(p, p + 12, y - kBoardOriginY).ptr;
+            p = std::to_chars(p, p + 12, y - frame.rows.origin).ptr;
             *p++ = '\r';
             *p++ = '\n';
             out.write(line, p - line);

@@ -21,6 +21,7 @@ ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessa
     TextScanner text(in);
     std::string line;
     bool first = true;
+    bool prepared = false;
     while (text.ReadLine(line, kLineKept)) {
         if (IsAllWhiteSpace(line)) continue;
         if (std::exchange(first, false) && BeginsWith(line, "#Life 1.06")) continue;
@@ -41,6 +42,8 @@ ReadOutcome ParseLife106(std::istream& in, std::string& description, ReaderMessa
             messages.Show(kLife106BadLine);
             return ReadOutcome::Stopped;
         }
+        // No rule to give the board: the pattern takes the board's.
+        if (!std::exchange(prepared, true)) cells.Prepare(Declaration{});
         cells.LiveRun(x, y, 1);
     }
     return ReadOutcome::Complete;

@@ -4,6 +4,7 @@
 // writes the format a file name asks for.
 
 #include "board/LifeField.h"
+#include "patterns/BoardSink.h"
 #include "patterns/FormatRecognition.h"
 #include "patterns/ReaderMessages.h"
 
@@ -16,8 +17,12 @@
 // reader: only setting cells live on board (the caller clears it first),
 // emptying and then filling the description, showing the reader's messages.
 // path is the file's name as given ("" for a stream that is no file).
+// The board takes the rule and grid the file declares (RLE; Life 1.05 is
+// rule 23/3), both as choice allows; a pattern without a grid that does not
+// fit the board brings the question whether to enlarge it (messages.Ask),
+// before any cell is set.
 ReadOutcome ReadPattern(std::istream& in, const std::string& path, LifeField& board, std::string& description,
-                        ReaderMessages& messages);
+                        ReaderMessages& messages, const DishChoice& choice = {});
 
 enum class SaveFormat { Life105, Rle, Plaintext };
 

@@ -6,6 +6,7 @@
 // messages and warnings; the "too big" warning belongs to the board.
 
 #include "board/Dish.h"
+#include "patterns/BoardSink.h"
 #include "patterns/CellSink.h"
 #include "patterns/ReaderMessages.h"
 
@@ -25,15 +26,6 @@ enum class Placement {
     Board,   // where Open puts it: at the file's position, or else centred
     Origin,  // the rectangle's top-left cell at (0, 0), any position ignored
 };
-
-// One direction of the board, as a placement sees it: its cells, and the
-// board cell of file coordinate 0.
-struct BoardAxis {
-    int cells;
-    int origin;
-};
-inline constexpr BoardAxis kBoardColumns{Dish{}.width, kBoardOriginX};
-inline constexpr BoardAxis kBoardRows{Dish{}.height, kBoardOriginY};
 
 // The first file column (or row) of a rectangle of size cells placed without
 // a position: -size/2, rounded down, plus shift; moved in by the least amount
@@ -76,10 +68,14 @@ ReadOutcome ParsePattern(const Recognition& format, std::istream& in, std::strin
 // end of a read that ran to the end when cells fell off the board: the read
 // is then partial.
 template <class Parse>
-ReadOutcome ReadOntoBoard(LifeField& board, ReaderMessages& messages, Parse parse) {
-    BoardSink sink(board);
+ReadOutcome ReadOntoBoard(BoardSink& sink, ReaderMessages& messages, Parse parse) {
     const ReadOutcome outcome = parse(static_cast<CellSink&>(sink));
     if (!RanToTheEnd(outcome) || !sink.TooBig()) return outcome;
     messages.Show(kTooBig);
     return ReadOutcome::Partial;
+}
+template <class Parse>
+ReadOutcome ReadOntoBoard(LifeField& board, ReaderMessages& messages, Parse parse) {
+    BoardSink sink(board, messages);
+    return ReadOntoBoard(sink, messages, parse);
 }

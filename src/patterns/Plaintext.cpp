@@ -146,8 +146,17 @@ ReadOutcome ParsePlaintext(std::istream& in, std::string& description, ReaderMes
     }
     if (!centre) return ReadOutcome::Complete;
 
-    const int64_t left = shape.positioned ? shape.x : CentredStart(shape.width, 0, kBoardColumns);
-    const int64_t top = shape.positioned ? shape.y : CentredStart(shape.height, 0, kBoardRows);
+    // No rule: the pattern takes the board's.
+    Declaration declaration;
+    declaration.extentKnown = true;
+    declaration.centred = !shape.positioned;
+    declaration.left = shape.x;
+    declaration.top = shape.y;
+    declaration.width = shape.width;
+    declaration.height = shape.height;
+    const BoardFrame board = cells.Prepare(declaration);
+    const int64_t left = shape.positioned ? shape.x : CentredStart(shape.width, 0, board.columns);
+    const int64_t top = shape.positioned ? shape.y : CentredStart(shape.height, 0, board.rows);
     Shape again;
     if (!text.Rewind()) {
         messages.Show(kPlaintextNotRewindable);
@@ -181,8 +190,9 @@ void WritePlaintext(std::ostream& out, const LifeField& board, const std::string
     }
     const LiveBounds box = LiveBoundsOf(board);
     if (box.any) {
-        text += "!Pos=" + std::to_string(box.left - kBoardOriginX) + "," +
-                std::to_string(box.top - kBoardOriginY) + "\n";
+        const BoardFrame frame = FrameOf(board.GetDish());
+        text += "!Pos=" + std::to_string(box.left - frame.columns.origin) + "," +
+                std::to_string(box.top - frame.rows.origin) + "\n";
         char row[Dish::kMaxSide + 1];
         for (int y = box.top; y <= box.bottom; ++y) {
             int last = box.right;

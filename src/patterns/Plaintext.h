@@ -35,7 +35,8 @@ inline constexpr char kPlaintextNotRewindable[] =
 // may be ragged, blanks may trail a row, and an empty line is an empty row.
 // Without a position the rectangle of the rows (the longest row by the rows
 // up to the last one that is not empty) has its top-left cell at board
-// (150 - W/2, 100 - H/2), rounded down, moved in by the least amount that
+// (CX - W/2, CY - H/2), rounded down, (CX, CY) being the board's centre
+// cell (its width and height halved, rounded down: (150, 100) on 300 x 200), moved in by the least amount that
 // keeps a rectangle that fits the board on it. Cells off the board are dropped with
 // the "too big" warning at the end. A file with neither a "!" line nor a
 // row that is not empty stops with "Nothing here!".

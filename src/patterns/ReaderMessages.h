@@ -9,6 +9,9 @@ class ReaderMessages {
 public:
     virtual ~ReaderMessages() = default;
     virtual void Show(const std::string& text) = 0;
+    // A question with Yes and No (whether to enlarge the board): true for
+    // Yes. Where nobody can answer, the answer is No.
+    virtual bool Ask(const std::string& /*question*/) { return false; }
 };
 
 // The file holds no cell data (it ended too early); the read stops.

@@ -102,24 +102,22 @@ void ReadPosition(std::string_view line, Position& position) {
     position = {true, x, y};
 }
 
-// The rules a file declares, in "#r" lines and in its header: the first that
-// is not Life, and whether one puts the pattern on the board's bounded grid.
+// The rules a file declares, in "#r" lines and in its header: the first one
+// this program cannot run, or else the last rule given and the last grid.
 struct Rules {
     std::optional<std::string> refused;
-    bool boardGrid = false;
+    std::optional<LifeRule> rule;
+    std::optional<Grid> grid;
 
-    void Declare(std::string_view rule) {
-        if (IsAllWhiteSpace(rule)) return;  // as if none were given
-        switch (ReadRleRule(rule)) {
-        case RleRule::Life:
-            break;
-        case RleRule::LifeOnBoardGrid:
-            boardGrid = true;
-            break;
-        case RleRule::Other:
-            if (!refused) refused = std::string(rule);
-            break;
+    void Declare(std::string_view text) {
+        if (IsAllWhiteSpace(text)) return;  // as if none were given
+        const std::optional<RleRule> read = ReadRleRule(text);
+        if (!read) {
+            if (!refused) refused = std::string(text);
+            return;
         }
+        rule = read->rule;
+        if (read->grid) grid = read->grid;
     }
 };
 
@@ -200,11 +198,19 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
     int64_t left = 0;
     int64_t top = 0;
     if (placement == Placement::Board) {
-        // The board's bounded grid counts from its own centre: grid cell
-        // (0, 0) is board cell (151, 101), one right of and below file (0, 0).
-        const int64_t shift = rules.boardGrid ? 1 : 0;
-        left = position.given ? position.x + shift : CentredStart(header.width, shift, kBoardColumns);
-        top = position.given ? position.y + shift : CentredStart(header.height, shift, kBoardRows);
+        // A grid counts from its own centre: grid cell (0, 0) is board cell
+        // (W/2 + 1, H/2 + 1), one right of and below file (0, 0).
+        const int64_t shift = rules.grid ? 1 : 0;
+        Declaration declaration{rules.rule, rules.grid};
+        declaration.extentKnown = haveHeader;
+        declaration.centred = !position.given;
+        declaration.left = position.x + shift;
+        declaration.top = position.y + shift;
+        declaration.width = header.width;
+        declaration.height = header.height;
+        const BoardFrame board = cells.Prepare(declaration);
+        left = position.given ? position.x + shift : CentredStart(header.width, shift, board.columns);
+        top = position.given ? position.y + shift : CentredStart(header.height, shift, board.rows);
     }
 
     // The runs, a buffer at a time. Counts and positions stop growing far off
@@ -255,8 +261,11 @@ ReadOutcome ParseRle(std::istream& in, std::string& description, ReaderMessages&
 
 void WriteRle(std::ostream& out, const LifeField& board, std::string_view description) {
     const LiveBounds box = LiveBoundsOf(board);
-    const int x = box.any ? box.left - kBoardOriginX : 0;
-    const int y = box.any ? box.top - kBoardOriginY : 0;
+    // The position in the grid's coordinates, which count from the cell right
+    // of and below the board's centre.
+    const BoardFrame frame = FrameOf(board.GetDish());
+    const int x = box.any ? box.left - frame.columns.origin - 1 : 0;
+    const int y = box.any ? box.top - frame.rows.origin - 1 : 0;
     std::string head;
     for (std::string_view line : DescriptionLines(description)) {
         head += "#C";
@@ -265,7 +274,7 @@ void WriteRle(std::ostream& out, const LifeField& board, std::string_view descri
     }
     // The position after the description, so that it is the one that counts.
     head += "#CXRLE Pos=" + std::to_string(x) + "," + std::to_string(y) + "\nx = " + std::to_string(box.Width()) +
-            ", y = " + std::to_string(box.Height()) + ", rule = B3/S23\n";
+            ", y = " + std::to_string(box.Height()) + ", rule = " + RleRuleText(board.GetDish()) + "\n";
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     RleRunWriter runs(out, box.Width(), box.Height());
     uint8_t row[Dish::kMaxSide];

@@ -37,15 +37,18 @@ inline constexpr char kRleNoEnd[] =
 //   all). "#CXRLE Pos=x,y" places the declared rectangle's top-left cell at
 //   "#P x y"; "#r R" declares a rule as the header does; other "#" lines are
 //   left alone.
-// - The header "x = W, y = H[, rule = R]". No rule and every spelling of
-//   23/3 that IsLifeRule knows are read, also with the suffix ":P300,200"
-//   (a bounded plane of exactly this board), which puts the file in the
-//   plane's own coordinates: its cell (X, Y) is board cell (X + 151,
-//   Y + 101). Any other rule or suffix stops the read with the
-//   unsupported-rule message naming it, before any cell is set. Without a
-//   position the rectangle's top-left cell goes to board (150 - W/2,
-//   100 - H/2), rounded down (one more each on the bounded plane), moved in
-//   by the least amount that keeps a rectangle that fits the board on it.
+// - The header "x = W, y = H[, rule = R]". The rule is one ReadRleRule
+//   reads: 23/3 in any spelling IsLifeRule knows, a named rule, or B/S
+//   notation, optionally with a grid ":P1000,800" (inside walls) or
+//   ":T1000,800" (a torus). The board takes the rule, and the grid's size
+//   and edges; a file with no rule leaves the board's. Any other rule or
+//   grid stops the read with the unsupported-rule message naming it, before
+//   any cell is set. On a grid the file is in the grid's own coordinates: its
+//   cell (X, Y) is board cell (X + W/2 + 1, Y + H/2 + 1) (halves rounded
+//   down); otherwise file (X, Y) is board cell (X + W/2, Y + H/2). Without a
+//   position the rectangle's top-left cell goes to file (-w/2, -h/2) for a
+//   pattern of w x h, rounded down (grid (-w/2, -h/2) on a grid), moved in by
+//   the least amount that keeps a rectangle that fits the board on it.
 // - Runs "<count><tag>": b or . dead, any other letter live, $ end of row,
 //   ! end; counts may be left out (1); white space and line ends (LF, CR LF,
 //   CR) may stand between and within items; anything after ! is ignored.
@@ -55,8 +58,9 @@ inline constexpr char kRleNoEnd[] =
 ReadOutcome ReadRle(std::istream& in, LifeField& board, std::string& description, ReaderMessages& messages);
 
 // Writes the board's live cells: the description's lines as "#C" lines,
-// then "#CXRLE Pos=x,y" (the top-left cell of their bounding box, as "#P x y"
-// would give it), the header "x = W, y = H, rule = B3/S23" for that box, then
+// then "#CXRLE Pos=x,y" (the top-left cell of their bounding box in the
+// grid's coordinates), the header "x = W, y = H, rule = B3/S23:P300,200" for
+// that box, with the board's rule and grid (":T" on a torus), then
 // the runs: counts of 1 left out, no trailing dead cells, "n$" over empty
 // rows, lines of at most 70 characters with no item split, "!" at the end;
 // every line ends in LF. An empty board is written as a 0 x 0 pattern, which

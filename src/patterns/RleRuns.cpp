@@ -1,5 +1,7 @@
 #include "patterns/RleRuns.h"
 
+#include "board/Dish.h"
+
 #include <bit>
 #include <charconv>
 #include <ostream>
@@ -7,7 +9,7 @@
 namespace {
 
 constexpr std::size_t kMaxLine = 70;
-constexpr int kMaxWidth = 300;  // the widest rectangle written: the board's
+constexpr int kMaxWidth = Dish::kMaxSide;  // the widest rectangle written: the widest board's
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 class RleRunWriter {
 public:
-    // For a rectangle of width (at most 300) by height cells.
+    // For a rectangle of width (at most Dish::kMaxSide) by height cells.
     RleRunWriter(std::ostream& out, int width, int height);
 
     // The next row of the rectangle: width cells, each 0 or 1.

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -116,20 +115,15 @@ TEST_F(BoardDialogTest, CellsOffTheNewBoardAreAskedAbout) {
     Doc().SetCell(150, 100, 1);
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
-        QString asked;
+        questions.clear();
+        answerYes = yes;
         // The question comes once the dialog has closed with OK.
-        modal::WhileModal<QMessageBox>(
-            [&] {
-                OnBoardDialog([](GLBoardDlg* d) {
-                    d->BoardHeight()->setValue(199);
-                    d->OkButton()->click();
-                });
-            },
-            [&](QMessageBox* box) {
-                asked = box->text();
-                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-            });
-        EXPECT_EQ(asked.toStdString(), kCellsOffNewBoard);
+        OnBoardDialog([](GLBoardDlg* d) {
+            d->BoardHeight()->setValue(199);
+            d->OkButton()->click();
+        });
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].toStdString(), kCellsOffNewBoard);
         EXPECT_EQ(Doc().Board().GetDish().height, yes ? 199 : 200);
         EXPECT_EQ(Doc().Population(), yes ? 1 : 2);
         EXPECT_EQ(Doc().GetCell(150, yes ? 99 : 100), 1);

@@ -38,6 +38,20 @@ std::vector<std::string> RowsOf(const Brush& b) {
     return rows;
 }
 
+// On a board of another rule the brush goes out with that rule, and comes
+// back from it.
+TEST_F(ClipboardTest, TheCopiedBrushCarriesTheBoardsRule) {
+    Doc().SetBoard(LifeField(Dish{400, 300, Edges::Wrap, *ParseRule("B36/S23")}));
+    Frame().OnCommand(ID_PRESET_EATER);
+    const auto copied = std::make_unique<Brush>(Editor().GetBrush());
+    Frame().OnCommand(ID_BRUSH_COPY);
+    EXPECT_TRUE(Clipboard().contains(QStringLiteral(", rule = B36/S23\n"))) << Clipboard().toStdString();
+    Frame().OnCommand(ID_PRESET_LEFT_GLIDER_GUN);
+    Frame().OnCommand(ID_BRUSH_PASTE);
+    EXPECT_EQ(RowsOf(Editor().GetBrush()), RowsOf(*copied));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ClipboardTest, CopyBrushThenPasteBrushGivesTheSameBrushWhereverItCameFrom) {
     Frame().OnCommand(ID_PRESET_LEFT_GLIDER_GUN);
     Frame().OnCommand(ID_BRUSH_FLIP_VERT);
@@ -99,7 +113,7 @@ TEST_F(ClipboardTest, WhatIsNoPatternForABrushIsReportedAndChangesNothing) {
     };
     const Case cases[] = {
         {"larger than the board", "x = 301, y = 2, rule = B3/S23\n301o$o!\n", kBlockTooLarge},
-        {"another rule", "x = 2, y = 2, rule = B36/S23\n2o$2o!\n", UnsupportedRuleMessage("#R B36/S23")},
+        {"a rule it cannot run", "x = 2, y = 2, rule = 23/3/4\n2o$2o!\n", UnsupportedRuleMessage("#R 23/3/4")},
         {"no cells", "x = 5, y = 5, rule = B3/S23\n!\n", kBlockNoCells},
         {"no pattern at all", "Dear diary, today I met a glider.", kBlockNotAPattern},
     };

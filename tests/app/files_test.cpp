@@ -106,6 +106,52 @@ TEST_F(FilesTest, SaveAsAddsTheSuffixAndSaveWritesToTheSameFile) {
     EXPECT_TRUE(messages.empty());
 }
 
+// A board of another rule is no Life 1.05 pattern: saving one as .lif
+// writes nothing and offers RLE instead, under the same name.
+TEST_F(FilesTest, SavingAnotherRuleAsLife105OffersRle) {
+    WriteAll(Path("high.rle"), "x = 3, y = 1, rule = B36/S23\n3o!\n");
+    ASSERT_TRUE(App().OpenDocumentFile(Path("high.rle")));
+    ASSERT_EQ(RuleText(Doc().Board().GetDish().rule), "B36/S23");
+    Doc().SetCell(1, 1, 1);
+    Doc().SetModifiedFlag(true);
+    const QString question = QStringLiteral(
+        "Life 1.05 files hold only Life (B3/S23) patterns; this board runs B36/S23.\nSave it as an RLE file instead?");
+
+    // No: nothing written, the document still modified.
+    AnswerDialogWith("board.lif");
+    Act(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(questions, std::vector<QString>{question});
+    EXPECT_FALSE(QFile::exists(Path("board.lif")));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("high.rle - Petrisso"));
+
+    // Yes: the Save As dialog again, on the RLE type and board.rle.
+    answerYes = true;
+    QStringList offered;
+    QString offeredType;
+    AnswerFileDialogs([&](QFileDialog& dialog) {
+        if (++dialogs == 2) {
+            dialog.selectFile(Path("again.lif"));
+        } else {
+            offered = dialog.selectedFiles();
+            offeredType = dialog.selectedNameFilter();
+        }
+        static_cast<QDialog&>(dialog).accept();
+        return dialog.result();
+    });
+    Act(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(offered, QStringList{Path("again.rle")});
+    EXPECT_EQ(offeredType, QStringLiteral("RLE Patterns (*.rle)"));
+    EXPECT_FALSE(QFile::exists(Path("again.lif")));
+    EXPECT_TRUE(ReadAll(Path("again.rle")).contains("rule = B36/S23:P300,200\n"));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("again.rle - Petrisso"));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, FailedSaveShowsOneMessageAndLeavesEverythingAsItWas) {
     WriteAll(Path("kept.lif"), kBlinker);
     ASSERT_TRUE(App().OpenDocumentFile(Path("kept.lif")));
@@ -154,9 +200,9 @@ TEST_F(FilesTest, AReadThatStopsLeavesTitleRecentListAndSaveTargetAlone) {
     ASSERT_EQ(App().RecentFiles(), recent);
 
     // Opened by name, and from the recent list after the file changed.
-    const QByteArray highLife = "#C HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n";
-    WriteAll(Path("highlife.rle"), highLife);
-    EXPECT_TRUE(App().OpenDocumentFile(Path("highlife.rle")));
+    const QByteArray generations = "#C Generations\nx = 3, y = 3, rule = 23/3/4\nbo$2bo$3o!\n";
+    WriteAll(Path("generations.rle"), generations);
+    EXPECT_TRUE(App().OpenDocumentFile(Path("generations.rle")));
     const QByteArray broken = "#Life 1.05\r\n0 0\r\nbroken\r\n";
     WriteAll(Path("a.lif"), broken);
     Frame().RecentFileAction(1)->trigger();
@@ -175,7 +221,7 @@ TEST_F(FilesTest, AReadThatStopsLeavesTitleRecentListAndSaveTargetAlone) {
     EXPECT_EQ(proposed, QStringList{Path("b.lif")});
     EXPECT_EQ(ReadAll(Path("b.lif")), kBlinker);
     EXPECT_EQ(ReadAll(Path("a.lif")), broken);
-    EXPECT_EQ(ReadAll(Path("highlife.rle")), highLife);
+    EXPECT_EQ(ReadAll(Path("generations.rle")), generations);
 }
 
 TEST_F(FilesTest, SaveAsksBeforeReplacingAFileTheBoardMayNotHoldWhole) {
@@ -218,13 +264,13 @@ TEST_F(FilesTest, SaveAsksBeforeReplacingAFileTheBoardMayNotHoldWhole) {
     Act(ID_FILE_SAVE)->trigger();
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(ReadAll(Path("big.rle")), QByteArray("#CXRLE Pos=150,0\nx = 1, y = 1, rule = B3/S23\no!\n"));
+    EXPECT_EQ(ReadAll(Path("big.rle")), QByteArray("#CXRLE Pos=149,-1\nx = 1, y = 1, rule = B3/S23:P300,200\no!\n"));
     Doc().SetCell(1, 1, 1);
     Act(ID_FILE_SAVE)->trigger();
     poll.stop();
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_TRUE(ReadAll(Path("big.rle")).startsWith("#CXRLE Pos=-149,-99\n"));
+    EXPECT_TRUE(ReadAll(Path("big.rle")).startsWith("#CXRLE Pos=-150,-100\n"));
     EXPECT_EQ(messages.size(), 1u);
 }
 

@@ -30,7 +30,7 @@ protected:
 };
 
 const std::string kGliderLife105 = "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n";
-const std::string kGliderRle = "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
+const std::string kGliderRle = "#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!\n";
 
 TEST_F(CliFormats, ReadsEveryFormatAndWritesTheFormatOfTheExtension) {
     const std::vector<std::pair<std::string, std::string>> inputs = {
@@ -103,7 +103,7 @@ TEST_F(CliFormats, BoardsSurviveEveryFormat) {
     EXPECT_EQ(Get(PathOf("c.lif")), Get(PathOf("direct.lif")));
 
     // The empty board too, which a Life 1.05 file cannot bring back.
-    Put(PathOf("empty.rle"), "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n");
+    Put(PathOf("empty.rle"), "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23:P300,200\n!\n");
     CliRun run = Cli({"evolve", "-n", "0", PathOf("empty.rle"), PathOf("empty.cells")});
     EXPECT_EQ(run.status, 0) << run.err;
     run = Cli({"evolve", "-n", "0", PathOf("empty.cells"), PathOf("again.rle")});
@@ -113,8 +113,8 @@ TEST_F(CliFormats, BoardsSurviveEveryFormat) {
 
 TEST_F(CliFormats, RefusedFilesOfEveryFormatWriteNothing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n",
-         "Unsupported Rule!\n\nThis file expects Life rule B36/S23\nwhich is not supported by this program.\n"
+        {"x = 3, y = 3, rule = 23/3/4\nbo$2bo$3o!\n",
+         "Unsupported Rule!\n\nThis file expects Life rule 23/3/4\nwhich is not supported by this program.\n"
          "Load aborted.\n"},
         {"x = , y = \no!\n", "Wrong Format!\n\nThis is not a valid RLE file (bad header line) - aborting load.\n"},
         {"!Name: x\nO#O\n",
@@ -151,6 +151,74 @@ TEST_F(CliFormats, WrongFormatOptionsAreUsageErrors) {
     const CliRun help = Cli({"--help"});
     EXPECT_NE(help.out.find("--format lif|rle|cells"), std::string::npos);
     EXPECT_NE(help.out.find("RLE, plaintext, Life 1.06 or Life 1.05"), std::string::npos);
+}
+
+// --board, --edges and --rule override what IN declares, whatever its
+// format; OUT carries the board's rule and grid.
+TEST_F(CliFormats, BoardOptionsOverrideWhatTheFileDeclares) {
+    const std::string torus = "x = 3, y = 3, rule = B36/S23:T100,80\nbo$2bo$3o!\n";
+    const std::string glider = "bo$2bo$3o!\n";
+    struct Case {
+        const char* name;
+        std::string in;
+        std::vector<std::string> options;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"the file's torus and rule", torus, {"-n", "0"},
+         "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B36/S23:T100,80\n" + glider},
+        {"every option over them", torus, {"-n", "0", "--board", "20x10", "--edges", "walls", "--rule", "Life"},
+         "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23:P20,10\n" + glider},
+        {"the rule alone", torus, {"-n", "0", "--rule=B3/S23"},
+         "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23:T100,80\n" + glider},
+        // Round an 8 x 8 torus in 32 generations; walls would have stopped it.
+        {"a torus for Life 1.05", "#Life 1.05\n#P -1 -1\n.*\n..*\n***\n",
+         {"-n", "32", "--board", "8x8", "--edges", "wrap"}, "#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:T8,8\n" + glider},
+        {"walls for the file's torus", torus, {"-n", "0", "--edges=walls"},
+         "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B36/S23:P100,80\n" + glider},
+    };
+    for (const Case& c : cases) {
+        Put(PathOf("in.rle"), c.in);
+        std::vector<std::string> args = {"evolve"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {PathOf("in.rle"), PathOf("out.rle")});
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(Get(PathOf("out.rle")), c.out) << c.name;
+    }
+
+    // Life 1.05 holds no rule: a board of another one is not written as one.
+    Put(PathOf("in.rle"), torus);
+    const CliRun refused = Cli({"evolve", "-n", "0", PathOf("in.rle"), PathOf("out.lif")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "petrisso-cli: Life 1.05 files hold only Life (B3/S23) patterns; this board runs "
+                           "B36/S23: write RLE (.rle or --format rle)\n");
+    EXPECT_FALSE(fs::exists(PathOf("out.lif")));
+}
+
+TEST_F(CliFormats, WrongBoardOptionsAreUsageErrors) {
+    Put(PathOf("g.rle"), kGliderRle);
+    const std::string in = PathOf("g.rle");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+        {{"evolve", "-n", "0", "--board", "7x10", in, "-"}, "--board needs WIDTHxHEIGHT, each from 8 to 4096, not '7x10'"},
+        {{"settle", "--board", "4097x8", in}, "--board needs WIDTHxHEIGHT, each from 8 to 4096, not '4097x8'"},
+        {{"render", "--board=100", in, "-"}, "--board needs WIDTHxHEIGHT, each from 8 to 4096, not '100'"},
+        {{"settle", "--board", "10x10", "--board", "10x10", in}, "--board given more than once"},
+        {{"settle", "--edges", "torus", in}, "--edges needs walls or wrap, not 'torus'"},
+        {{"render", "--rule", "B3/S23/G4", in, "-"},
+         "--rule needs a rule in B/S notation, such as B36/S23, not 'B3/S23/G4'"},
+        {{"settle", in, "--rule"}, "--rule needs a rule in B/S notation, such as B36/S23"},
+    };
+    for (const auto& [args, problem] : wrong) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 1) << problem;
+        EXPECT_EQ(run.err, "petrisso-cli: " + problem + "\nTry 'petrisso-cli --help'.\n");
+        EXPECT_EQ(run.out, "") << problem;
+    }
+
+    const CliRun help = Cli({"--help"});
+    for (const char* option : {"--board WxH", "--edges E", "--rule R"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST_F(DocumentFiles, AReadThatStopsKeepsItsCellsButNotTheFile) {
     const std::vector<Case> cases = {
         {"broken.lif", "#Life 1.05\r\n#D partial\r\n-1 0\r\n1 0\r\nnonsense\r\n2 0\r\n", {kBadListLine},
          BoardWith({{149, 100}, {151, 100}}), " partial\r\n"},
-        {"highlife.rle", "#C HighLife\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n",
-         {UnsupportedRuleNamed("B36/S23")}, LifeField(), " HighLife\r\n"},
+        {"generations.rle", "#C Generations\nx = 3, y = 3, rule = 23/3/4\nbo$2bo$3o!\n",
+         {UnsupportedRuleNamed("23/3/4")}, LifeField(), " Generations\r\n"},
         {"wrong.lif", "not a pattern\r\n", {kWrongHeader, kBadListLine}, LifeField(), ""},
         {"header.lif", "#Life 1.05\r\n#N\r\n", {kNothingHere}, LifeField(), ""},
         {"empty.rle", "", {kNothingHere}, LifeField(), ""},
@@ -192,6 +192,21 @@ TEST_F(DocumentFiles, AFileTheBoardMayNotHoldWholeIsNamedButSaveMustAsk) {
         ASSERT_TRUE(doc.OnSaveDocument((dir / "elsewhere.lif").string()));
         EXPECT_FALSE(doc.SaveMustAsk());
     }
+}
+
+// Opening a pattern larger than the board asks the desktop whether to
+// enlarge it; Yes reads it whole onto the larger board, as a complete read.
+TEST_F(DocumentFiles, APatternTooLargeForTheBoardAsksToEnlargeIt) {
+    const std::string path = Write("wide.rle", "x = 400, y = 1\no398bo!\n");
+    desktop.answerYes = true;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(desktop.questions, std::vector<std::string>{"The pattern is 400 \u00D7 1 cells and does not fit on the "
+                                                          "board (300 \u00D7 200).\nEnlarge the board to 448 \u00D7 200?"});
+    EXPECT_EQ(doc.Board().GetDish(), (Dish{448, 200}));
+    EXPECT_EQ(doc.GetCell(24, 100), 1);
+    EXPECT_EQ(doc.GetCell(423, 100), 1);
+    EXPECT_FALSE(doc.SaveMustAsk());
+    EXPECT_TRUE(reports.messages.empty());
 }
 
 TEST_F(DocumentFiles, SavingWritesTheBoardAndEmptiesTheDescription) {

@@ -87,7 +87,7 @@ TEST_F(DocumentFormats, TheNameDecidesWhereTheContentDoesNot) {
 TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
     const std::string life105 = "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"saved.rle", "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"saved.rle", "#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!\n"},
         {"saved.cells", "!Name: saved\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
         {"saved.lif", life105},
         {"saved.txt", life105},
@@ -110,7 +110,7 @@ TEST_F(DocumentFormats, SavesTheFormatOfTheExtension) {
 TEST_F(DocumentFormats, SavingKeepsTheDescriptionInRleAndPlaintext) {
     const std::string described = "#N Glider\n#C by hand\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"saved.rle", "#C Glider\n#C by hand\n#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"saved.rle", "#C Glider\n#C by hand\n#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!\n"},
         {"saved.cells", "! Glider\n! by hand\n!Pos=-1,-1\n.O\n..O\nOOO\n"},
         {"saved.lif", "#Life 1.05\r\n#N\r\n0 -1\r\n1 0\r\n-1 1\r\n0 1\r\n1 1\r\n"},
     };

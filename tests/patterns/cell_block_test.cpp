@@ -47,6 +47,8 @@ TEST(CellBlockReader, ReadsEveryFormatIntoABlockOfItsOwnShape) {
         {"RLE: rule spelt Life", "x = 3, y = 3, rule = life\nbo$2bo$3o!", 3, 3, kGlider},
         {"RLE: rule without slash, survival first", "x = 3, y = 3, rule = S23B3\nbo$2bo$3o!", 3, 3, kGlider},
         {"RLE: the board's bounded plane", "x = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!", 3, 3, kGlider},
+        // A block is cells alone: the rule and grid it came with are the board's business.
+        {"RLE: another rule on a torus", "x = 3, y = 3, rule = B36/S23:T1000,800\nbo$2bo$3o!", 3, 3, kGlider},
         {"bare body", "bo$2bo$3o!", 3, 3, kGlider},
         {"bare body, trimmed to its cells", "2$3bo!\n", 1, 1, {{0, 0}}},
         {"bare body after comments, no end", "#C found on a forum\n\nbo$2bo$\n3o\n", 3, 3, kGlider},
@@ -91,12 +93,12 @@ TEST(CellBlockReader, RefusesWhatCannotBeABlockAndChangesNothing) {
         {"huge count", "4000000000o!", tooLarge, kBlockTooLarge},
         {"plaintext too high", "O\n" + std::string(200, '\n') + "O\n", tooLarge, kBlockTooLarge},
         {"Life 1.05 too wide", "#Life 1.05\n0 0\n300 0\n", tooLarge, kBlockTooLarge},
-        {"RLE with another rule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", CellBlockStatus::OtherRule,
-         RuleMessage("B36/S23")},
-        {"RLE with another plane", "x = 3, y = 3, rule = B3/S23:T300,200\nbo$2bo$3o!", CellBlockStatus::OtherRule,
-         RuleMessage("B3/S23:T300,200")},
-        {"RLE with another rule line", "#r 34/34\nx = 3, y = 3\nbo$2bo$3o!", CellBlockStatus::OtherRule,
-         RuleMessage("34/34")},
+        {"RLE with another kind of rule", "x = 3, y = 3, rule = 23/3/4\nbo$2bo$3o!", CellBlockStatus::OtherRule,
+         RuleMessage("23/3/4")},
+        {"RLE with another kind of plane", "x = 3, y = 3, rule = B3/S23:K300,200\nbo$2bo$3o!",
+         CellBlockStatus::OtherRule, RuleMessage("B3/S23:K300,200")},
+        {"RLE with another kind of rule line", "#r B3/S23V\nx = 3, y = 3\nbo$2bo$3o!", CellBlockStatus::OtherRule,
+         RuleMessage("B3/S23V")},
         {"Life 1.05 with another rule", "#Life 1.05\n#R 34/3\n0 0\n", CellBlockStatus::OtherRule,
          RuleMessage("34/3")},
         {"empty text", "", noCells, kBlockNoCells},
@@ -148,6 +150,10 @@ TEST(CellBlockWriter, WritesTheBlocksOwnRectangle) {
     block.SetCell(1, 1, 1);
     block.SetCell(2, 2, 1);
     EXPECT_EQ(WrittenBlock(block), "x = 4, y = 3, rule = B3/S23\n$bo$2bo!\n");
+    // A block taken under another rule carries it, and no grid.
+    std::ostringstream out;
+    WriteCellBlockRle(out, block, *ParseRule("B36/S23"));
+    EXPECT_EQ(out.str(), "x = 4, y = 3, rule = B36/S23\n$bo$2bo!\n");
 }
 
 TEST(CellBlockWriter, BlocksRoundTrip) {

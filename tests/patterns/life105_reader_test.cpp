@@ -275,3 +275,27 @@ TEST(Life105Reader, HugeInputInBoundedMemory) {
 }
 
 }  // namespace
+
+// On other boards "#P" and list lines count from the board's centre cell
+// ((32, 31) on 65 x 63); the pattern is one of rule 23/3, whatever the
+// board's rule was, and the board keeps its size and edges.
+TEST(Life105Reader, OtherBoardsCountFromTheirCentreCell) {
+    const Dish odd{65, 63, Edges::Wrap, *ParseRule("B36/S23")};
+    const ReadCase cases[] = {
+        {"block", "#Life 1.05\n#P -1 -1\n.*.\n..*\n***\n", ReadOutcome::Complete, {},
+         {{32, 30}, {33, 31}, {31, 32}, {32, 32}, {33, 32}}},
+        {"list to the corners", "#Life 1.05\n#N\n0 0\n-31 -30\n33 32\n", ReadOutcome::Complete, {},
+         {{32, 31}, {1, 1}, {65, 63}}},
+        {"list off the board", "#Life 1.05\n-32 0\n", ReadOutcome::Partial, {kTooBig}, {}},
+    };
+    for (const ReadCase& c : cases) {
+        LifeField board(odd);
+        std::istringstream in(c.file);
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadLife105(in, board, description, messages), c.outcome) << c.name;
+        EXPECT_EQ(messages.shown, c.messages) << c.name;
+        EXPECT_EQ(LiveCells(board), Sorted(c.cells)) << c.name;
+        EXPECT_EQ(board.GetDish(), (Dish{65, 63, Edges::Wrap, LifeRule{}})) << c.name;
+    }
+}

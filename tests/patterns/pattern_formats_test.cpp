@@ -280,4 +280,111 @@ TEST(PatternFormats, EveryWriterRoundTrips) {
     }
 }
 
+// Boards of other sizes, edges and rules come back through every writer:
+// RLE with its dish onto any board, Life 1.05 and plaintext onto a board
+// of the same size (Life 1.05 always as rule 23/3).
+TEST(PatternFormats, EveryWriterRoundTripsOnAnOddBoard) {
+    const Dish odd{65, 63, Edges::Wrap, *ParseRule("B36/S23")};
+    const LifeField board = RandomBoard(4, 40, Dish{odd.width, odd.height, odd.edges, LifeRule{}});
+    const LifeField highLife = RandomBoard(4, 40, odd);
+    struct Case {
+        const char* path;
+        const LifeField& board;
+        Dish readOnto;
+    };
+    const Case cases[] = {
+        {"odd.rle", highLife, Dish{}},
+        {"odd.lif", board, odd},
+        {"odd.cells", highLife, odd},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        WritePattern(out, c.board, SaveFormatForPath(c.path), c.path);
+        std::istringstream in(out.str());
+        LifeField back(c.readOnto);
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadPattern(in, c.path, back, description, messages), ReadOutcome::Complete) << c.path;
+        EXPECT_TRUE(messages.shown.empty()) << c.path;
+        EXPECT_TRUE(messages.asked.empty()) << c.path;
+        EXPECT_EQ(back.GetDish(), c.board.GetDish()) << c.path;
+        EXPECT_TRUE(back.SameCells(c.board)) << c.path;
+    }
+}
+
+// Answers the question, and notes how many cells were live on the board when
+// it was asked.
+class AnsweringMessages : public RecordingMessages {
+public:
+    explicit AnsweringMessages(const LifeField& board) : m_board(board) {}
+    bool Ask(const std::string& question) override {
+        liveWhenAsked = static_cast<int>(LiveCells(m_board).size());
+        return RecordingMessages::Ask(question);
+    }
+    int liveWhenAsked = -1;
+
+private:
+    const LifeField& m_board;
+};
+
+// A pattern without a grid that does not fit the board asks, before a cell
+// is set, whether to enlarge the board: each side that does not fit grows to
+// what it needs and 32 more, rounded up to a multiple of 64, at most 4096.
+TEST(PatternFormats, APatternTooLargeAsksToEnlargeTheBoard) {
+    const std::string tooBig = kTooBig;
+    const auto question = [](const std::string& pattern, const std::string& board, const std::string& larger) {
+        return "The pattern is " + pattern + " cells and does not fit on the board (" + board +
+               ").\nEnlarge the board to " + larger + "?";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* path;
+        Dish before;
+        bool answer;
+        std::vector<std::string> asked;
+        Dish after;
+        Cells cells;
+        std::vector<std::string> shown;
+    };
+    const Dish torus{1000, 100, Edges::Wrap, *ParseRule("B36/S23")};
+    const std::vector<Case> cases = {
+        {"RLE, yes", "x = 1200, y = 900\no899$1199bo!", "p.rle", Dish{}, true,
+         {question("1200 \u00D7 900", "300 \u00D7 200", "1280 \u00D7 960")}, {1280, 960}, {{40, 30}, {1239, 929}}, {}},
+        {"RLE, no", "x = 1200, y = 900\no899$1199bo!", "p.rle", Dish{}, false,
+         {question("1200 \u00D7 900", "300 \u00D7 200", "1280 \u00D7 960")}, Dish{}, {}, {tooBig}},
+        {"RLE that fits", "x = 300, y = 200\no!", "p.rle", Dish{}, true, {}, Dish{}, {{1, 1}}, {}},
+        {"RLE position off the board", "#CXRLE Pos=200,0\nx = 1, y = 1\no!", "p.rle", Dish{}, true,
+         {question("1 \u00D7 1", "300 \u00D7 200", "448 \u00D7 200")}, {448, 200}, {{424, 100}}, {}},
+        {"a side never shrinks, edges and rule kept", "x = 10, y = 300\no!", "p.rle", torus, true,
+         {question("10 \u00D7 300", "1000 \u00D7 100", "1000 \u00D7 384")},
+         {1000, 384, Edges::Wrap, torus.rule}, {{495, 42}}, {}},
+        {"larger than any board", "x = 5000, y = 1\no2499bo!", "p.rle", Dish{}, true,
+         {question("5000 \u00D7 1", "300 \u00D7 200", "4096 \u00D7 200")}, {4096, 200}, {{2048, 100}}, {tooBig}},
+        {"Life 1.05, measured first", "#Life 1.05\n#P 200 -10\n*\n", "p.lif", Dish{}, true,
+         {question("1 \u00D7 1", "300 \u00D7 200", "448 \u00D7 200")}, {448, 200}, {{424, 90}}, {}},
+        {"Life 1.06, measured first", "#Life 1.06\n0 -150\n0 150\n", "p.lif", Dish{}, true,
+         {question("1 \u00D7 301", "300 \u00D7 200", "300 \u00D7 384")}, {300, 384}, {{150, 42}, {150, 342}}, {}},
+        {"plaintext", "!Name: wide\n" + std::string(400, 'O') + "\n", "p.cells", Dish{}, true,
+         {question("400 \u00D7 1", "300 \u00D7 200", "448 \u00D7 200")}, {448, 200}, RowOfCells(100, 24, 423), {}},
+        {"a grid is never enlarged", "x = 20, y = 1, rule = B3/S23:P10,10\n20o!", "p.rle", Dish{}, true, {},
+         {10, 10}, RowOfCells(6, 1, 10), {tooBig}},
+    };
+    for (const Case& c : cases) {
+        LifeField board(c.before);
+        std::istringstream in(c.file);
+        std::string description;
+        AnsweringMessages messages(board);
+        messages.answer = c.answer;
+        ReadPattern(in, c.path, board, description, messages);
+        EXPECT_EQ(messages.asked, c.asked) << c.name;
+        if (!c.asked.empty()) {
+            EXPECT_EQ(messages.liveWhenAsked, 0) << c.name;
+        }
+        EXPECT_EQ(board.GetDish(), c.after) << c.name;
+        EXPECT_EQ(LiveCells(board), Sorted(c.cells)) << c.name;
+        EXPECT_EQ(messages.shown, c.shown) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading and writing RLE files: the forms of the format, placement, rules,
 // the description, bad input, and the exact text written.
 
+#include "board/Dish.h"
 #include "patterns/Life105.h"
 #include "patterns/Rle.h"
 #include "support/ReadTable.h"
@@ -97,16 +98,19 @@ std::vector<ReadCase> ReadCases() {
         {"RuleWithoutSlash", "x = 1, y = 1, rule = b3s23\no!", done, {}, {{150, 100}}},
         {"RuleWithoutSlashSurvivalFirst", "x = 1, y = 1, rule = S23B3\no!", done, {}, {{150, 100}}},
         {"RuleLineLife", "#r B3/S23\nx = 1, y = 1\no!", done, {}, {{150, 100}}},
-        {"OtherRule", "#C kept\nx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", stop, {RuleMessage("B36/S23")}, {},
+        // Rules and grids this program cannot run.
+        {"OtherKindOfRule", "#C kept\nx = 3, y = 3, rule = 23/3/4\nbo$2bo$3o!", stop, {RuleMessage("23/3/4")}, {},
          " kept\r\n"},
-        {"OtherRuleWithoutSlash", "x = 1, y = 1, rule = b36s23\no!", stop, {RuleMessage("b36s23")}, {}},
-        {"OtherRuleOnTheBoardGrid", "x = 1, y = 1, rule = B36/S23:P300,200\no!", stop,
-         {RuleMessage("B36/S23:P300,200")}, {}},
-        {"OtherGridSize", "x = 1, y = 1, rule = B3/S23:P200,100\no!", stop, {RuleMessage("B3/S23:P200,100")}, {}},
-        {"Torus", "x = 1, y = 1, rule = B3/S23:T300,200\no!", stop, {RuleMessage("B3/S23:T300,200")}, {}},
-        {"OtherRuleLine", "#C kept\n#r 34/34\nx = 1, y = 1\no!", stop, {RuleMessage("34/34")}, {}, " kept\r\n"},
-        {"OtherRuleLineBesideLifeHeader", "#r 34/34\nx = 1, y = 1, rule = B3/S23\no!", stop,
-         {RuleMessage("34/34")}, {}},
+        {"NamedRuleUnknown", "x = 1, y = 1, rule = LifeHistory\no!", stop, {RuleMessage("LifeHistory")}, {}},
+        {"KleinBottle", "x = 1, y = 1, rule = B36/S23:K300,200\no!", stop, {RuleMessage("B36/S23:K300,200")}, {}},
+        {"GridTooSmall", "x = 1, y = 1, rule = B3/S23:P7,100\no!", stop, {RuleMessage("B3/S23:P7,100")}, {}},
+        {"GridTooLarge", "x = 1, y = 1, rule = B3/S23:T4097,100\no!", stop, {RuleMessage("B3/S23:T4097,100")}, {}},
+        {"GridUnbounded", "x = 1, y = 1, rule = B3/S23:P300,0\no!", stop, {RuleMessage("B3/S23:P300,0")}, {}},
+        {"GridOneSide", "x = 1, y = 1, rule = B3/S23:T300\no!", stop, {RuleMessage("B3/S23:T300")}, {}},
+        {"GridSheared", "x = 1, y = 1, rule = B3/S23:T300,200+1\no!", stop, {RuleMessage("B3/S23:T300,200+1")}, {}},
+        {"OtherRuleLine", "#C kept\n#r B3/S23V\nx = 1, y = 1\no!", stop, {RuleMessage("B3/S23V")}, {}, " kept\r\n"},
+        {"OtherRuleLineBesideLifeHeader", "#r W110\nx = 1, y = 1, rule = B3/S23\no!", stop,
+         {RuleMessage("W110")}, {}},
 
         // Description.
         {"LongCommentCutInPieces", "#C" + std::string(100, 'q') + "\nx = 0, y = 0\n!", done, {}, {},
@@ -209,16 +213,18 @@ TEST(RleWriter, WritesExactFormat) {
         std::string description = "";
     };
     const std::vector<Case> cases = {
-        {"empty board", {}, "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n"},
-        {"glider", Glider(149, 99), "#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"empty board", {}, "#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23:P300,200\n!\n"},
+        {"glider", Glider(149, 99), "#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!\n"},
         {"empty rows and trailing dead cells", {{1, 1}, {3, 1}, {2, 4}},
-         "#CXRLE Pos=-149,-99\nx = 3, y = 4, rule = B3/S23\nobo3$bo!\n"},
-        {"a whole row", RowOfCells(200, 1, 300), "#CXRLE Pos=-149,100\nx = 300, y = 1, rule = B3/S23\n300o!\n"},
+         "#CXRLE Pos=-150,-100\nx = 3, y = 4, rule = B3/S23:P300,200\nobo3$bo!\n"},
+        {"a whole row", RowOfCells(200, 1, 300),
+         "#CXRLE Pos=-150,99\nx = 300, y = 1, rule = B3/S23:P300,200\n300o!\n"},
         // The description as comment lines, the position line after them.
         {"described", Glider(149, 99),
-         "#C Glider\n#C\n#C A small ship.\n#CXRLE Pos=-1,-1\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
+         "#C Glider\n#C\n#C A small ship.\n#CXRLE Pos=-2,-2\nx = 3, y = 3, rule = B3/S23:P300,200\nbo$2bo$3o!\n",
          " Glider\r\n\r\n A small ship.\r\n"},
-        {"line ends of every kind", {}, "#Cone\n#Ctwo\n#Cthree\n#Cfour\n#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23\n!\n",
+        {"line ends of every kind", {},
+         "#Cone\n#Ctwo\n#Cthree\n#Cfour\n#CXRLE Pos=0,0\nx = 0, y = 0, rule = B3/S23:P300,200\n!\n",
          "one\r\ntwo\nthree\rfour"},
     };
     for (const Case& c : cases) {
@@ -237,7 +243,7 @@ TEST(RleWriter, LinesStayWithin70CharactersWithoutSplittingItems) {
     std::getline(lines, line);
     EXPECT_EQ(line.rfind("#CXRLE Pos=", 0), 0u);
     std::getline(lines, line);
-    EXPECT_EQ(line, "x = 300, y = 200, rule = B3/S23");
+    EXPECT_EQ(line, "x = 300, y = 200, rule = B3/S23:P300,200");
     const std::regex items("([0-9]*[bo$])*([0-9]*[bo$]|!)");
     int runLines = 0;
     while (std::getline(lines, line)) {
@@ -248,6 +254,77 @@ TEST(RleWriter, LinesStayWithin70CharactersWithoutSplittingItems) {
     }
     EXPECT_GT(runLines, 500);
     EXPECT_EQ(file.back(), '\n');
+}
+
+// A rule, and a grid, set the board they declare; a rule alone keeps the
+// board's size and edges. Cells go where the grid's coordinates put them.
+TEST(RleReader, RuleAndGridSetTheBoard) {
+    const LifeRule life{};
+    const LifeRule highLife = *ParseRule("B36/S23");
+    const LifeRule dayAndNight = *ParseRule("B3678/S34678");
+    const Dish oddTorus{65, 63, Edges::Wrap, highLife};
+    struct Case {
+        const char* name;
+        Dish before;
+        std::string file;
+        Dish after;
+        Cells cells;
+    };
+    const std::vector<Case> cases = {
+        {"bounded plane, centred", Dish{}, "x = 3, y = 3, rule = B36/S23:P1000,800\nbo$2bo$3o!",
+         {1000, 800, Edges::Walls, highLife}, Glider(500, 400)},
+        {"torus, grid position", Dish{}, "#CXRLE Pos=-500,-400\nx = 3, y = 3, rule = B36/S23:T1000,800\nbo$2bo$3o!",
+         {1000, 800, Edges::Wrap, highLife}, Glider(1, 1)},
+        {"odd grid, its corners", Dish{}, "#CXRLE Pos=-32,-31\nx = 65, y = 63, rule = b3s23:p65,63\no63bo62$o63bo!",
+         {65, 63, Edges::Walls, life}, {{1, 1}, {65, 1}, {1, 63}, {65, 63}}},
+        {"odd grid, centred", Dish{}, "x = 3, y = 3, rule = B3/S23:T65,63\nbo$2bo$3o!", {65, 63, Edges::Wrap, life},
+         Glider(32, 31)},
+        {"rule alone keeps size and edges", oddTorus, "x = 3, y = 3, rule = Life\nbo$2bo$3o!",
+         {65, 63, Edges::Wrap, life}, Glider(31, 30)},
+        {"no rule keeps the board's", oddTorus, "x = 1, y = 1\no!", oddTorus, {{32, 31}}},
+        {"named rule, smallest grid", Dish{}, "x = 1, y = 1, rule = Day & Night:T8,8\no!",
+         {8, 8, Edges::Wrap, dayAndNight}, {{5, 5}}},
+        {"largest grid", Dish{}, "x = 1, y = 1, rule = b3678/s34678:P4096,4096\no!",
+         {4096, 4096, Edges::Walls, dayAndNight}, {{2049, 2049}}},
+        {"rule line's grid, header's rule", Dish{}, "#r B36/S23:T100,80\nx = 1, y = 1, rule = B3/S23\no!",
+         {100, 80, Edges::Wrap, life}, {{51, 41}}},
+        {"classic rule form, moved in", Dish{}, "x = 10, y = 1, rule = 23/36:P10,8\no8bo!",
+         {10, 8, Edges::Walls, highLife}, {{1, 5}, {10, 5}}},
+    };
+    for (const Case& c : cases) {
+        LifeField board(c.before);
+        std::istringstream in(c.file);
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadRle(in, board, description, messages), ReadOutcome::Complete) << c.name;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(board.GetDish(), c.after) << c.name;
+        EXPECT_EQ(LiveCells(board), Sorted(c.cells)) << c.name;
+    }
+}
+
+// What the writer writes on any board reads back onto any other as the
+// same board, cell for cell.
+TEST(RleWriter, RoundTripsOnEveryBoard) {
+    const LifeRule highLife = *ParseRule("B36/S23");
+    const Dish dishes[] = {{65, 63, Edges::Wrap, highLife}, {8, 8, Edges::Walls, *ParseRule("B2/S")},
+                           {1000, 17, Edges::Walls, LifeRule{}}, Dish{}};
+    for (const Dish& dish : dishes) {
+        const LifeField board = RandomBoard(7, 30, dish);
+        const std::string file = Written(board);
+        LifeField back(Dish{500, 400, Edges::Wrap, LifeRule{}});
+        std::istringstream in(file);
+        std::string description;
+        RecordingMessages messages;
+        EXPECT_EQ(ReadRle(in, back, description, messages), ReadOutcome::Complete) << file;
+        EXPECT_EQ(back.GetDish(), dish) << file.substr(0, 80);
+        EXPECT_TRUE(back.SameCells(board)) << file.substr(0, 80);
+    }
+    // A torus of B36/S23 says so in its header, the position in the grid's
+    // coordinates.
+    LifeField torus(Dish{1000, 800, Edges::Wrap, highLife});
+    torus.SetCell(501, 401, 1);
+    EXPECT_EQ(Written(torus), "#CXRLE Pos=0,0\nx = 1, y = 1, rule = B36/S23:T1000,800\no!\n");
 }
 
 }  // namespace

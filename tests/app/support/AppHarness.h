@@ -94,7 +94,12 @@ protected:
                     [this](QFileDialog& dialog) {
                         return m_answerFileDialog ? m_answerFileDialog(dialog) : dialog.exec();
                     },
-                .showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); }};
+                .showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); },
+                .askQuestion =
+                    [this](QWidget*, const QString& text) {
+                        questions.push_back(text);
+                        return answerYes;
+                    }};
     }
 
     // Clicks the toolbar button of a command, as a user would.
@@ -106,6 +111,10 @@ protected:
     void RunGo(int generations, const std::function<void()>& during);
 
     std::vector<QString> messages;
+    // The questions asked through the document's desktop, each answered Yes
+    // when answerYes is set.
+    std::vector<QString> questions;
+    bool answerYes = false;
 
 private:
     QTemporaryDir m_dir;

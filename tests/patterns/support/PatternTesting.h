@@ -17,10 +17,18 @@
 
 #include <sys/resource.h>
 
+// Records what a read shows and asks; every question is answered with
+// answer.
 class RecordingMessages : public ReaderMessages {
 public:
     void Show(const std::string& text) override { shown.push_back(text); }
+    bool Ask(const std::string& question) override {
+        asked.push_back(question);
+        return answer;
+    }
     std::vector<std::string> shown;
+    std::vector<std::string> asked;
+    bool answer = false;
 };
 
 using Cell = std::pair<int, int>;  // board x, y
@@ -29,8 +37,8 @@ using Cells = std::vector<Cell>;
 // Live cells in row order, then column order.
 inline Cells LiveCells(const LifeField& board) {
     Cells cells;
-    for (int y = 1; y <= Dish{}.height; ++y)
-        for (int x = 1; x <= Dish{}.width; ++x)
+    for (int y = 1; y <= board.Height(); ++y)
+        for (int x = 1; x <= board.Width(); ++x)
             if (board.GetCell(x, y) != 0) cells.emplace_back(x, y);
     return cells;
 }
@@ -54,10 +62,10 @@ inline Cells Joined(Cells a, const Cells& b) {
 }
 
 inline bool BorderIsDead(const LifeField& board) {
-    for (int x = 0; x < (Dish{}.width + 2); ++x)
-        if (board.GetCell(x, 0) != 0 || board.GetCell(x, (Dish{}.height + 2) - 1) != 0) return false;
-    for (int y = 0; y < (Dish{}.height + 2); ++y)
-        if (board.GetCell(0, y) != 0 || board.GetCell((Dish{}.width + 2) - 1, y) != 0) return false;
+    for (int x = 0; x < (board.Width() + 2); ++x)
+        if (board.GetCell(x, 0) != 0 || board.GetCell(x, (board.Height() + 2) - 1) != 0) return false;
+    for (int y = 0; y < (board.Height() + 2); ++y)
+        if (board.GetCell(0, y) != 0 || board.GetCell((board.Width() + 2) - 1, y) != 0) return false;
     return true;
 }
 
@@ -72,18 +80,18 @@ inline bool NothingOffTheBoard(const LifeField& board) {
     return stored == onBoard;
 }
 
-inline LifeField BoardWithCells(const Cells& cells) {
-    LifeField board;
+inline LifeField BoardWithCells(const Cells& cells, const Dish& dish = Dish{}) {
+    LifeField board(dish);
     for (const auto& [x, y] : cells) board.SetCell(x, y, 1);
     return board;
 }
 
 // percent of the playable cells live, the same board for the same seed.
-inline LifeField RandomBoard(uint32_t seed, int percent) {
+inline LifeField RandomBoard(uint32_t seed, int percent, const Dish& dish = Dish{}) {
     std::mt19937 random(seed);
-    LifeField board;
-    for (int x = 1; x <= Dish{}.width; ++x)
-        for (int y = 1; y <= Dish{}.height; ++y)
+    LifeField board(dish);
+    for (int x = 1; x <= board.Width(); ++x)
+        for (int y = 1; y <= board.Height(); ++y)
             if (static_cast<int>(random() % 100) < percent) board.SetCell(x, y, 1);
     return board;
 }
