@@ -102,7 +102,7 @@ void GLView::CenterBoard() {
 }
 
 void GLView::scrollContentsBy(int dx, int dy) {
-    if (!m_centring) m_centreOnResize = false;  // the user scrolled
+    if (!m_centring) m_centreOnResize = m_fitOnResize = false;  // the user scrolled
     if (m_wholeRepaintComing) return;
     // What is waiting reaches the screen where it is, before the move.
     FlushChanges();
@@ -116,10 +116,19 @@ void GLView::resizeEvent(QResizeEvent* event) {
         m_board.Place(GetScrollPosition(), viewport()->size());
         m_board.Rebuild(m_doc.Board(), m_background);
     }
+    const int size = m_cellSize, shrink = m_shrink;
+    if (m_fitOnResize) FitScale();
+    const bool rescaled = size != m_cellSize || shrink != m_shrink;
     const bool wasCentring = m_centring;
     m_centring = true;  // clamping by the new ranges is no user scroll
+    m_wholeRepaintComing = rescaled;
     SetScrollSizes();
+    m_wholeRepaintComing = false;
     m_centring = wasCentring;
+    if (rescaled) {
+        OnUpdate();
+        return;
+    }
     if (m_centreOnResize) CenterBoard();
 }
 
@@ -160,6 +169,7 @@ void GLView::ApplyScale(int size, int shrink) {
 void GLView::SetCellSize(int size) { SetScale(size, 1); }
 
 void GLView::SetScale(int size, int shrink) {
+    m_fitOnResize = false;  // the user's own scale
     ApplyScale(size, shrink);
     const bool wasCentring = m_centring;
     m_centring = true;
@@ -199,12 +209,13 @@ void GLView::FitScale() {
 void GLView::OnFitBoard() {
     FitScale();
     SetScale(m_cellSize, m_shrink);
+    m_fitOnResize = true;
 }
 
 void GLView::ZoomAround(QPoint client, int steps) {
     const int to = std::clamp(ScaleIndex(m_cellSize, m_shrink) + steps, 0, kScaleCount - 1);
     if (to == ScaleIndex(m_cellSize, m_shrink)) return;
-    m_centreOnResize = false;
+    m_centreOnResize = m_fitOnResize = false;
     // The point in cells (fractional), at the centre of its pixel.
     const QPoint scroll = GetScrollPosition();
     const auto inCells = [this](int boardPixel) {
@@ -246,6 +257,7 @@ void GLView::OnUpdate() {
     if (cells != m_boardCells) {
         m_boardCells = cells;
         FitScale();
+        m_fitOnResize = true;
         const bool wasCentring = m_centring;
         m_centring = true;
         m_wholeRepaintComing = true;
@@ -378,7 +390,7 @@ BoardCell GLView::CellAt(QPointF pos) const {
 void GLView::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     if (button == Qt::MiddleButton && SeesPoint(event->position())) {
-        m_centreOnResize = false;
+        m_centreOnResize = m_fitOnResize = false;
         m_dragging = true;
         m_dragFrom = event->position().toPoint();
         m_dragScroll = GetScrollPosition();

@@ -132,4 +132,8 @@ private:
     bool m_centring = false;     // scrolling done by the centring rule
     bool m_wholeRepaintComing = false;
     bool m_centreOnResize = false;  // until the user acts, after the first maximise
+    // The board was fitted to the window (a board of another size, or Fit
+    // Board) and the user has not scrolled or zoomed since: a new window
+    // size fits it again.
+    bool m_fitOnResize = false;
 };

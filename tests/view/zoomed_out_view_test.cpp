@@ -121,6 +121,26 @@ TEST(ZoomedOutView, FitBoardChoosesTheLargestScaleThatFits) {
               QPoint(500 - h.view->viewport()->width() / 2, 400 - h.view->viewport()->height() / 2));
 }
 
+// A board fitted while the window was still small (a file opened at start,
+// before the window reached its size) is fitted again as the window grows,
+// until the user picks a scale or scrolls.
+TEST(ZoomedOutView, AFittedBoardFitsTheWindowAsItGrows) {
+    ViewHarness h(QSize(300, 200));
+    h.doc.SetBoard(LifeField(Sized(2000, 2000)));
+    h.Settle();
+    EXPECT_EQ(ScaleOf(*h.view), -16);
+    const auto grow = [&h](QSize by) {
+        h.view->resize(h.view->size() + by);
+        h.Settle();
+    };
+    grow(QSize(800, 800));  // a viewport of 1100 x 1000
+    EXPECT_EQ(ScaleOf(*h.view), -2);
+    EXPECT_EQ(h.view->verticalScrollBar()->maximum(), 0);
+    h.view->SetScale(1, 4);  // the user's own scale stays
+    grow(QSize(100, 100));
+    EXPECT_EQ(ScaleOf(*h.view), -4);
+}
+
 // Ctrl + wheel goes through every scale, the cell under the mouse staying
 // under it (in the block of cells its pixel stands for); the keys keep the
 // classic sizes: '-' stops at tiny cells, '+' from a merged scale halves it.
