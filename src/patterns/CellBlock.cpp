@@ -21,31 +21,6 @@ public:
     std::vector<std::string> shown;
 };
 
-// The bounding box of everything the reader sets live.
-class BoundsSink final : public CellSink {
-public:
-    void LiveRun(int64_t x, int64_t y, int64_t count) override {
-        const int64_t last = x + count - 1;
-        if (!any) {
-            any = true;
-            left = x;
-            right = last;
-            top = bottom = y;
-            return;
-        }
-        left = std::min(left, x);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-
-    bool any = false;
-    int64_t left = 0;
-    int64_t top = 0;
-    int64_t right = 0;
-    int64_t bottom = 0;
-};
-
 // Sets the cells of the block, (left, top) being its cell (0, 0).
 class BlockSink final : public CellSink {
 public:

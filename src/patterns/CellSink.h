@@ -81,3 +81,29 @@ public:
 protected:
     ~CellSink() = default;
 };
+
+// The rectangle of every live cell a reader finds, in file coordinates:
+// for measuring a pattern before it is placed.
+class BoundsSink final : public CellSink {
+public:
+    void LiveRun(int64_t x, int64_t y, int64_t count) override {
+        const int64_t last = x + count - 1;
+        if (!any) {
+            any = true;
+            left = x;
+            right = last;
+            top = bottom = y;
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+
+    bool any = false;  // false: no live cell; the rest is then meaningless
+    int64_t left = 0;  // inclusive
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+};

@@ -16,40 +16,16 @@ public:
     void Show(const std::string&) override {}
 };
 
-// The rectangle of every cell a reader finds, in file coordinates.
-class MeasureSink final : public CellSink {
-public:
-    void LiveRun(int64_t x, int64_t y, int64_t count) override {
-        const int64_t last = x + count - 1;
-        if (!any) {
-            any = true;
-            left = x;
-            top = bottom = y;
-            right = last;
-            return;
-        }
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, last);
-        bottom = std::max(bottom, y);
-    }
-    Declaration Extent() const {
-        Declaration extent;
-        extent.extentKnown = any;
-        extent.left = left;
-        extent.top = top;
-        extent.width = any ? right - left + 1 : 0;
-        extent.height = any ? bottom - top + 1 : 0;
-        return extent;
-    }
-
-private:
-    bool any = false;
-    int64_t left = 0;
-    int64_t top = 0;
-    int64_t right = 0;
-    int64_t bottom = 0;
-};
+// The rectangle a reader's cells take.
+Declaration ExtentOf(const BoundsSink& bounds) {
+    Declaration extent;
+    extent.extentKnown = bounds.any;
+    extent.left = bounds.left;
+    extent.top = bounds.top;
+    extent.width = bounds.any ? bounds.right - bounds.left + 1 : 0;
+    extent.height = bounds.any ? bounds.bottom - bounds.top + 1 : 0;
+    return extent;
+}
 
 // For the formats that place every cell where the file says, without a
 // rectangle of their own: the rectangle of the pattern, read once without
@@ -58,14 +34,14 @@ Declaration MeasureFirst(const Recognition& format, std::istream& in) {
     if (format.format != PatternFormat::Life105 && format.format != PatternFormat::Life106) return {};
     const std::istream::pos_type start = in.tellg();
     if (start == std::istream::pos_type(-1)) return {};
-    MeasureSink measure;
+    BoundsSink measure;
     UnshownMessages unshown;
     std::string description;
     const ReadOutcome outcome = ParsePattern(format, in, description, unshown, measure, Placement::Board, nullptr);
     in.clear();
     in.seekg(start);
     if (!in || !RanToTheEnd(outcome)) return {};
-    return measure.Extent();
+    return ExtentOf(measure);
 }
 
 }  // namespace

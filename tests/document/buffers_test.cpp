@@ -12,19 +12,7 @@
 
 namespace {
 
-class Buffers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reports.Watch(doc);
-        desktop.Watch(doc);
-        doc.OnNewDocument();
-        doc.SeedRandom(20240601);
-    }
-
-    RecordedReports reports;
-    ScriptedDesktop desktop;
-    GLDoc doc{reports, desktop};
-};
+class Buffers : public NewDocumentTest {};
 
 TEST_F(Buffers, NewDocumentStartsEmptyAndUndoKeepsItEmpty) {
     EXPECT_TRUE(SameBoard(doc.Board(), LifeField()));

@@ -43,19 +43,7 @@ LifeField BoardOf(const Dish& dish, const Cells& live, int32_t tick = 0) {
     return board;
 }
 
-class DishChange : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reports.Watch(doc);
-        desktop.Watch(doc);
-        doc.OnNewDocument();
-        doc.SeedRandom(20240601);
-    }
-
-    RecordedReports reports;
-    ScriptedDesktop desktop;
-    GLDoc doc{reports, desktop};
-};
+class DishChange : public NewDocumentTest {};
 
 // Cell (x, y) moves by the difference of the two centre cells (W / 2, H / 2).
 TEST_F(DishChange, LiveCellsKeepTheirPlaceAboutTheCentre) {

@@ -5,6 +5,7 @@
 #include "document/GLDoc.h"
 #include "engine/support/Boards.h"
 #include "RecordedReports.h"
+#include "ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -42,3 +43,19 @@ inline void ExpectEveryPartKept(const GLDoc& d) {
     EXPECT_EQ(d.GetPathName(), "/saved/mine.lif");
     EXPECT_TRUE(d.IsModified());
 }
+
+// A new document, watched by its recorded reports and scripted desktop, its
+// random fills seeded alike in every test.
+class NewDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reports.Watch(doc);
+        desktop.Watch(doc);
+        doc.OnNewDocument();
+        doc.SeedRandom(20240601);
+    }
+
+    RecordedReports reports;
+    ScriptedDesktop desktop;
+    GLDoc doc{reports, desktop};
+};
