@@ -143,8 +143,8 @@ void CheckMessages(const std::vector<std::string>& shown, ReadOutcome outcome, P
     }
 }
 
-__attribute__((no_sanitize("address", "undefined"))) bool SameBoard(const LifeField& a, const LifeField& b) {
-    return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+bool SameBoard(const LifeField& a, const LifeField& b) {
+    return a.GetDish() == b.GetDish() && a.SameCells(b);
 }
 
 // A stream over the text that cannot seek, as standard input may be.
@@ -160,7 +160,7 @@ public:
 void CheckReadOnce(const std::string& text, const std::string& path, ReadOutcome outcome, const LifeField& board,
                    const std::string& description, const std::vector<std::string>& shown) {
     static LifeField again;
-    again.Clear();
+    again.Reset(Dish{});  // the board the first read started from
     OnceOnlyBuffer buffer(text);
     std::istream in(&buffer);
     std::string againDescription;
@@ -201,7 +201,7 @@ void CheckSavedAndReadBack(const LifeField& board, const std::string& descriptio
         std::ostringstream out;
         WritePattern(out, board, save.format, save.path, description);
         std::istringstream in(out.str());
-        back.Clear();
+        back.Reset(board.GetDish());  // a plaintext file reads onto the board it came from
         std::string readBack;
         RecordingMessages messages;
         const ReadOutcome outcome = ReadPattern(in, save.path, back, readBack, messages);
@@ -216,7 +216,7 @@ void CheckSavedAndReadBack(const LifeField& board, const std::string& descriptio
 
 void ReadAsOpenDoes(const std::string& text, const std::string& path) {
     static LifeField board;
-    board.Clear();
+    board.Reset(Dish{});  // a file's grid may have changed it
     board.tick = 12345;
     std::istringstream in(text);
     const PatternFormat format = RecognizeFormat(in, path);
@@ -227,8 +227,7 @@ void ReadAsOpenDoes(const std::string& text, const std::string& path) {
     Check(board.tick == 12345, "the reader changed the tick");
     CheckBoard(board);
     if (outcome == ReadOutcome::NoCells) {
-        static const LifeField empty;
-        Check(board.SameCells(empty), "cells on a board without cells");
+        Check(board.SameCells(LifeField(board.GetDish())), "cells on a board without cells");
     }
     CheckDescription(description, format != PatternFormat::Life105);
     CheckMessages(messages.shown, outcome, format);
